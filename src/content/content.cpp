@@ -1,9 +1,12 @@
 #include "content/content.h"
 
+#include "content/persistent/persistent.h"
+
 namespace varlo::content {
 
-Library makeLibrary([[maybe_unused]] Context& context) {
+Library makeLibrary(Context& context) {
     Library library;
+    addShellObjects(library, context);
     return library;
 }
 

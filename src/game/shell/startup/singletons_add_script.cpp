@@ -1,0 +1,23 @@
+#include "game/shell/startup/singletons_add_script.h"
+
+#include "engine/core/library.h"
+#include "engine/core/world.h"
+#include "game/shell/sound/sounds_controller.h"
+#include "game/shell/startup/last_scene_type.h"
+
+namespace varlo::shell {
+
+void SingletonsAddScript::start() {
+    ensure("Player");
+    ensure("ChatData");
+    ensure(LastSceneType::kObjectName);
+    ensure(SoundsController::kObjectName);
+}
+
+bool SingletonsAddScript::ensure(const std::string& name) {
+    if (world().find(name) || !world().library().hasTemplate("Persistent/" + name)) return false;
+    world().instantiate("Persistent/" + name).setName(name);
+    return true;
+}
+
+}  // namespace varlo::shell
