@@ -10,6 +10,8 @@
 #include "engine/core/resources.h"
 #include "engine/core/world.h"
 #include "engine/device/input.h"
+#include "engine/device/settings_store.h"
+#include "engine/physics/physics.h"
 
 namespace varlo::test {
 
@@ -24,6 +26,8 @@ struct TestWorld {
         context.provide(screen);
         context.make<Resources>();
         context.make<Analytics>(clock);
+        context.make<device::SettingsStore>(log);
+        context.make<physics::Physics>(world);
     }
     ~TestWorld() {
         if (!expectsFault) {

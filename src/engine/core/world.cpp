@@ -171,6 +171,7 @@ void World::loadPendingScene() {
     flushDestruction();
 
     sceneName_ = *std::exchange(pendingScene_, std::nullopt);
+    for (System* system : systems_) system->beforeScene();
     author([this] { library_.scene(sceneName_)(*this); });
     std::erase_if(sceneListeners_, [](const SceneListener& listener) { return !listener.owner; });
     for (const SceneListener& listener : std::vector{sceneListeners_}) contain([&] { listener.notice(sceneName_); });

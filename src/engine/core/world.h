@@ -26,6 +26,8 @@ public:
     virtual void afterSteps(float /*blend*/) {}
     /// Before the components' `update`.
     virtual void handleInput() {}
+    /// When one scene has gone and the next is about to be built.
+    virtual void beforeScene() {}
 };
 
 /// The objects of one device, in its current scene or kept from earlier ones, and the frame that moves them.

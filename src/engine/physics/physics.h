@@ -44,6 +44,7 @@ public:
 
     void step() override;
     void afterSteps(float blend) override;
+    void beforeScene() override;
 
     /// For this folder's own components.
     Simulation& simulation() const { return *simulation_; }
