@@ -1,0 +1,96 @@
+#include "game/net/match_records.h"
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/record.h"
+#include "engine/core/text.h"
+#include "game/account/friends/social_friend.h"
+#include "game/match/records/level_info.h"
+
+namespace varlo::net {
+namespace {
+
+using Texts = std::vector<std::string>;
+
+std::string write(const nlohmann::ordered_json& record) {
+    return record.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+std::string textOf(const Record& record, std::string_view key) {
+    return record.get<std::string>(key, {});
+}
+
+/// The id goes on to name a scene.
+std::string courseOf(const Record& id) {
+    if (!match::LevelInfo::isCourse(id.text())) id.fail("is not a course");
+    return id.text();
+}
+
+}  // namespace
+
+std::string MatchInviteJSON::toJson() const {
+    return write({{"sendername", sendername},
+                  {"senderid", senderid},
+                  {"receiverid", receiverid},
+                  {"matchType", matchType},
+                  {"matchName", matchName},
+                  {"matchPassword", matchPassword},
+                  {"matchMembers", matchMembers},
+                  {"levelID", levelID}});
+}
+
+std::optional<MatchInviteJSON> MatchInviteJSON::fromJson(std::string_view json) {
+    return tryRead(json, [](const Record& record) {
+        return MatchInviteJSON{.sendername = textOf(record, "sendername"),
+                               .senderid = textOf(record, "senderid"),
+                               .receiverid = textOf(record, "receiverid"),
+                               .matchType = record.get("matchType", kOneOnOneMatch),
+                               .matchName = textOf(record, "matchName"),
+                               .matchPassword = textOf(record, "matchPassword"),
+                               .matchMembers = textOf(record, "matchMembers"),
+                               .levelID = courseOf(record["levelID"])};
+    });
+}
+
+std::string PrivateMatchInfoJSON::toJson() const {
+    return write({{"name", name},
+                  {"password", password},
+                  {"levelid", levelid},
+                  {"type", type},
+                  {"playerids", playerids},
+                  {"playerNames", playerNames}});
+}
+
+std::optional<PrivateMatchInfoJSON> PrivateMatchInfoJSON::fromJson(std::string_view json) {
+    return tryRead(json, [](const Record& record) {
+        return PrivateMatchInfoJSON{.name = textOf(record, "name"),
+                                    .password = textOf(record, "password"),
+                                    .levelid = courseOf(record["levelid"]),
+                                    .type = record.get("type", kOneOnOneMatch),
+                                    .playerids = record.get<Texts>("playerids", {}),
+                                    .playerNames = record.get<Texts>("playerNames", {})};
+    });
+}
+
+std::string membersText(const Texts& names) {
+    return names.empty() ? "" : "@" + join(names, ", @");
+}
+
+Texts splitMembers(std::string_view members) {
+    return split(replaceAll(std::string{members}, " ", ""), ',');
+}
+
+Texts friendIdsAmong(const Texts& members, const std::vector<account::SocialFriend>& friends) {
+    Texts ids;
+    for (const account::SocialFriend& each : friends) {
+        // The members have lost their blanks, so a name must too.
+        const std::string name = replaceAll(each.titleDisplayName, " ", "");
+        const auto isHim = [&](const std::string& member) { return member == "@" + name || member == name; };
+        if (std::ranges::any_of(members, isHim)) ids.push_back(each.playFabID);
+    }
+    return ids;
+}
+
+}  // namespace varlo::net

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "game/net/match_records.h"
+#include "services/rooms/room_service.h"
+
+namespace varlo::ui {
+class Image;
+class Text;
+}  // namespace varlo::ui
+
+namespace varlo::net {
+
+class GameNetworkManager;
+
+/// The invitation popup, which may open over any screen.
+class JoinGamePanelHandler final : public Component, private rooms::RoomListener {
+public:
+    static constexpr const char* kTemplate = "Popups/JoinGamePanel";
+
+    /// A type that is not a number counts as one-on-one.
+    void setGameInfo(const std::string& names, const std::string& matchName, const std::string& matchPassword,
+                     const std::string& matchTypeString, const std::string& levelID);
+
+    void onJoinNowPressed();
+    void onJoinLaterPressed();
+    void onFailedToConnectOkayPressed() { close(); }
+    void hideCantJoinError();
+
+    Ref<ui::Text> playersText;
+    Ref<ui::Text> priceText;
+    Ref<ui::Text> courseText;
+    Ref<ui::Image> coursePicture;
+    Ref<GameObject> failedToConnectOverlay;
+    PrivateMatchInfoJSON matchInfo;
+    bool tryingToJoinGame = false;
+
+private:
+    void awake() override;
+    void onJoinRoomFailed() override;
+    void onDisconnected() override;
+
+    void loadGame();
+    void onConnectedToPhoton(GameNetworkManager& networkManager);
+    void onFailedToConnectToPhoton();
+    void stopTrying();
+    void close();
+
+    Ref<GameObject> overlay_;
+    /// "Join now" was pressed, and waits for the old connection to end.
+    bool joinOnDisconnect_ = false;
+    /// The screen behind has lost its network manager to this popup.
+    bool strandedScreen_ = false;
+};
+
+}  // namespace varlo::net
