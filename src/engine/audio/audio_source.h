@@ -1,8 +1,9 @@
 #pragma once
 
-#include <memory>
+#include <optional>
 #include <string>
 
+#include "engine/core/clock.h"
 #include "engine/core/component.h"
 
 namespace varlo::audio {
@@ -30,6 +31,8 @@ private:
     void onDisable() override { stop(); }
 
     std::string clip_;
+    Duration endsAt_{};
+    std::optional<Duration> pausedAt_;
 };
 
 }  // namespace varlo::audio
