@@ -1,0 +1,54 @@
+#include "game/match/pieces/mallet_controller.h"
+
+namespace varlo::match {
+
+void MalletController::setTransparent(bool transparent) {
+    TransparentMallet->setActive(transparent);
+    RegularMallet->setActive(!transparent);
+}
+
+void MalletController::setMalletRotation(float degrees) {
+    object().setRotation(angleAxis(degrees, kUp));
+}
+
+void MalletController::resetMalletPosition() {
+    inSwing = false;
+    lastValidPosition = object().localPosition();
+}
+
+void MalletController::setNewOffset(const Vec3& offset) {
+    object().setLocalPosition(lastValidPosition + offset);
+}
+
+void MalletController::setNewRotation(const Vec3& degrees) {
+    object().setLocalEuler(degrees);
+}
+
+void MalletController::swing(const Vec3& position) {
+    curTime_ = 0;
+    lastValidPosition = position;
+    inSwing = true;
+    startPos_ = object().position();
+    startRotation_ = object().localEuler();
+    swingEndRotation_ = {startRotation_.x, startRotation_.y, 0};
+}
+
+void MalletController::onHitBall() {
+    if (pController && applyHitToBallCallback) applyHitToBallCallback();
+}
+
+void MalletController::update() {
+    if (!inSwing) return;
+    curTime_ += deltaTime() / kSwingTime;
+    const Vec3 angles = lerp(startRotation_, swingEndRotation_, curTime_);
+    const Vec3 position = lerp(startPos_, lastValidPosition, curTime_);
+    object().setLocalEuler(angles).setPosition(position);
+
+    const float remaining = std::abs(lengthSquared(angles) - lengthSquared(swingEndRotation_)) +
+                            std::abs(lengthSquared(position) - lengthSquared(lastValidPosition));
+    if (remaining >= 1 && curTime_ < 1) return;
+    inSwing = false;
+    onHitBall();
+}
+
+}  // namespace varlo::match
