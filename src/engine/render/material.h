@@ -23,6 +23,8 @@ struct Material {
     /// For the ground: it takes the shadows of everything else and casts none. Nothing else shows shadows.
     bool receivesShadows = false;
     bool twoSided = false;
+    /// Off for what belongs to the sky, such as a moon.
+    bool hazy = true;
 
     TexturePtr texture;
     /// The texture is read at uv * scale + offset.

@@ -1,0 +1,14 @@
+layout(location = 0) in vec2 position;
+layout(location = 1) in vec2 uv;
+layout(location = 2) in vec4 color;
+
+uniform vec2 screenSize;
+
+out vec4 tint;
+out vec2 imageAt;
+
+void main() {
+    gl_Position = vec4(position / screenSize * 2.0 - 1.0, 0.0, 1.0);
+    tint = vec4(color.rgb * color.a, color.a);
+    imageAt = uv;
+}
