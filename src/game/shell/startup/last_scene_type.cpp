@@ -1,6 +1,8 @@
 #include "game/shell/startup/last_scene_type.h"
 
 #include "engine/core/log.h"
+#include "engine/ui/widgets/text.h"
+#include "game/account/player_handler.h"
 #include "game/scene_names.h"
 
 namespace varlo::shell {
@@ -51,7 +53,13 @@ void LastSceneType::addBugSnapIfApplicable() {
     if (debugEnabled && canvas) world().instantiate(bugSnapTemplate, canvas);
 }
 
-void LastSceneType::addPlayerCoinInfo() {}
+void LastSceneType::addPlayerCoinInfo() {
+    const auto* player = account::PlayerHandler::find(world());
+    if (!player) return;
+    for (const auto& [name, balance] :
+         {std::pair{"RegularTicketsText", player->playerTicketsRegular}, {"CoinsAmountText", player->playerCoins}})
+        if (auto* label = world().find<ui::Text>(name)) label->setText(std::to_string(balance));
+}
 
 void goBack(World& world) {
     LastSceneType* stack = LastSceneType::find(world);

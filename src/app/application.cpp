@@ -1,0 +1,87 @@
+#include "app/application.h"
+
+#include <random>
+
+#include "content/content.h"
+#include "engine/core/analytics.h"
+#include "engine/core/random.h"
+#include "engine/core/resources.h"
+#include "engine/device/credential_store.h"
+#include "engine/device/http.h"
+#include "engine/device/settings_store.h"
+#include "engine/physics/physics.h"
+
+namespace varlo::app {
+namespace {
+
+constexpr const char* kDeviceIdKey = "device_id";
+
+uint64_t unpredictableBits() {
+    std::random_device source;
+    return uint64_t{source()} << 32 | source();
+}
+
+/// It logs the device in to its account, so only a run that asked for a seed gets one that can be foreseen.
+std::string makeDeviceId(const Options& options) {
+    if (!options.seed) return fmt::format("{:016x}{:016x}", unpredictableBits(), unpredictableBits());
+    Random random{~*options.seed};
+    const uint64_t high = random.bits();
+    return fmt::format("{:016x}{:016x}", high, random.bits());
+}
+
+/// In a file of its own, so that the account outlives a settings store that is reset or damaged.
+std::string deviceId(const Options& options, Log& log) {
+    device::SettingsStore identity{log, options.dataFolder / "device.db"};
+    if (!identity.has(kDeviceIdKey)) identity.setString(kDeviceIdKey, makeDeviceId(options));
+    return identity.getString(kDeviceIdKey);
+}
+
+}  // namespace
+
+Application::Application(const Options& options, const Surroundings& surroundings) {
+    makeDevice(options, surroundings);
+    library_ = content::makeLibrary(context_);
+    world_.loadScene(options.scene.empty() ? library_.firstScene() : options.scene);
+}
+
+Application::~Application() {
+    world_.notifyQuit();
+}
+
+void Application::makeDevice(const Options& options, const Surroundings& surroundings) {
+    std::filesystem::create_directories(options.dataFolder);
+    const Clock& clock = context_.provide(surroundings.clock);
+    Log& log = context_.provide(surroundings.log);
+    context_.make<Configuration>(options.configuration);
+    context_.make<Resources>(options.assetsFolder.empty() ? Resources::locate() : options.assetsFolder);
+    context_.make<Random>(options.seed ? *options.seed : unpredictableBits());
+    context_.make<Analytics>(clock, options.dataFolder / "analytics.jsonl");
+
+    auto& info = context_.make<device::DeviceInfo>(device::describeThisMachine());
+    info.platform = options.platform;
+    info.reachability = options.reachability;
+    info.dataFolder = options.dataFolder;
+    info.id = deviceId(options, log);
+
+    using Keyring = device::CredentialStore::Keyring;
+    auto& settings = context_.make<device::SettingsStore>(log, options.dataFolder / kSettingsFile);
+    context_.make<device::CredentialStore>(options.useKeyring ? Keyring::Use : Keyring::Skip);
+    context_.make<device::Notifications>(settings, clock);
+    context_.make<device::Screen>(options.size);
+    context_.make<device::Input>();
+    context_.make<device::Links>();
+    context_.make<device::RatePrompt>();
+    world_.addSystem(context_.make<device::Http>());
+    context_.make<physics::Physics>(world_);
+}
+
+void Application::frame() {
+    input().beginFrame();
+    world_.frame();
+}
+
+void Application::setPaused(bool paused) {
+    if (std::exchange(paused_, paused) != paused) world_.notifyPause(paused);
+}
+
+}  // namespace varlo::app

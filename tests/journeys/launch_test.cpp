@@ -1,0 +1,32 @@
+#include <fstream>
+
+#include <gmock/gmock.h>
+
+#include "drive/script.h"
+
+namespace varlo::drive {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+TEST(Launch, ADamagedSettingsFileIsSetAsideAndTheGameStarts) {
+    Driver driver;
+    Device& device = driver.regular("Ada");
+    device.quit();
+    std::ofstream{device.options.dataFolder / app::Application::kSettingsFile} << std::string(4096, '?');
+    device.start().waitScene("OnboardingNew");
+    EXPECT_EQ(device.logged("set aside"), 1);
+}
+
+TEST(Launch, AScriptStopsAtTheFirstCommandThatFailsAndSaysWhy) {
+    Driver driver;
+    std::istringstream script{"regular Ada\n# nothing of that name\ntap Nowhere\ntree\n"};
+    std::ostringstream output;
+    EXPECT_THAT([&] { runScript(driver, script, output); },
+                ThrowsMessage<Failure>(HasSubstr("line 3, \"tap Nowhere\"")));
+    EXPECT_EQ(output.str(), "");
+}
+
+}  // namespace
+}  // namespace varlo::drive

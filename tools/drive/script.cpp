@@ -1,0 +1,110 @@
+#include "drive/script.h"
+
+#include <iostream>
+#include <sstream>
+
+#include "engine/core/text.h"
+
+namespace varlo::drive {
+namespace {
+
+/// One command's view of the script: the rest of its line, and the device that it acts on.
+struct Line {
+    Driver& driver;
+    std::string& playerName;
+    std::ostream& output;
+    std::istringstream words;
+
+    Device& player() const { return driver.player(playerName); }
+
+    template <class T>
+    T next() {
+        T value{};
+        if (!(words >> value)) throw Failure("an argument is missing or malformed");
+        return value;
+    }
+    Vec2 point() { return {next<float>(), next<float>()}; }
+
+    /// All that is left, without the quotes that may surround it.
+    std::string rest() {
+        std::string text;
+        if (!std::getline(words >> std::ws, text)) throw Failure("an argument is missing");
+        text.erase(text.find_last_not_of(" \r") + 1);
+        const bool quoted = text.size() >= 2 && text.front() == '"' && text.back() == '"';
+        return quoted ? text.substr(1, text.size() - 2) : text;
+    }
+};
+
+struct Command {
+    std::string_view name;
+    std::string_view arguments;
+    std::string_view effect;
+    void (*run)(Line&);
+};
+
+void setSetting(Line& line) {
+    device::SettingsStore& settings = line.driver.device(line.next<std::string>()).settings();
+    const auto key = line.next<std::string>();
+    const std::string value = line.rest();
+    const std::optional<int> number = parseInt(value);
+    number ? settings.setInt(key, *number) : settings.setString(key, value);
+}
+
+void drag(Line& line) {
+    const Vec2 from = line.point();
+    const Vec2 to = line.point();
+    line.player().drag(from, to, line.next<float>());
+}
+
+const Command kCommands[] = {
+    {"player", "NAME", "switch to that player's device, starting it on first use",
+     [](Line& line) { line.driver.player(line.playerName = line.rest()); }},
+    {"regular", "NAME", "the same for one who has played before, at the home screen",
+     [](Line& line) { line.driver.regular(line.playerName = line.rest()); }},
+    {"set", "NAME KEY VALUE", "write to that player's settings store, as before a first use", setSetting},
+    {"restart", "", "quit the game and launch it again", [](Line& line) { line.player().restart(); }},
+    {"wait", "SECONDS", "let time pass", [](Line& line) { line.player().wait(line.next<float>()); }},
+    {"wait-scene", "SCENE", "until that scene has loaded; fails after 60 s",
+     [](Line& line) { line.player().waitScene(line.rest()); }},
+    {"wait-text", "TEXT", "until that text shows; fails after 60 s",
+     [](Line& line) { line.player().waitText(line.rest()); }},
+    {"tap", "NAME-OR-TEXT", "touch that widget's centre", [](Line& line) { line.player().tap(line.rest()); }},
+    {"drag", "X1 Y1 X2 Y2 SECONDS", "in pixels from the bottom left", drag},
+    {"type", "TEXT", "into the field that has the caret", [](Line& line) { line.player().type(line.rest()); }},
+    {"shake", "", "shake the device", [](Line& line) { line.player().shake(); }},
+    {"tree", "", "print the visible widgets", [](Line& line) { line.output << line.player().tree(); }},
+    {"shot", "FILE.png", "save the screen", [](Line& line) { line.player().shot(line.rest()); }},
+};
+
+void runLine(Line& line) {
+    std::string name;
+    if (!(line.words >> name) || name.starts_with('#')) return;
+    const auto* command = std::ranges::find(kCommands, name, &Command::name);
+    if (command == std::end(kCommands)) throw Failure("there is no such command");
+    command->run(line);
+}
+
+}  // namespace
+
+void runScript(Driver& driver, std::istream& script, std::ostream& output) {
+    std::string playerName = "player";
+    int number = 0;
+    for (std::string text; std::getline(script, text);) {
+        ++number;
+        Line line{driver, playerName, output, std::istringstream{text}};
+        try {
+            runLine(line);
+        } catch (const std::exception& error) {
+            throw Failure(fmt::format("line {}, \"{}\": {}", number, text, error.what()));
+        }
+    }
+}
+
+std::string describeCommands() {
+    std::string text = "Commands, one a line; # begins a comment:\n";
+    for (const Command& command : kCommands)
+        text += fmt::format("  {:<28}{}\n", fmt::format("{} {}", command.name, command.arguments), command.effect);
+    return text;
+}
+
+}  // namespace varlo::drive
