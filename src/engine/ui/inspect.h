@@ -38,8 +38,8 @@ struct TapTarget {
     std::string problem;
 };
 
-/// Where to touch the widget of that name or text, after scrolling it into view. Of several, the frontmost that a
-/// touch would reach is taken, and of equals in one list the first. "Card/Buy" is a "Buy" somewhere inside a "Card".
+/// Where to touch the widget of that name or text, after scrolling it into view. Of several, the first that a touch
+/// would reach is taken. "Card/Buy" is a "Buy" somewhere inside a "Card".
 TapTarget findTapTarget(Context& context, std::string_view nameOrText);
 
 }  // namespace varlo::ui
