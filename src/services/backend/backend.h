@@ -17,6 +17,8 @@ public:
     /// A login has succeeded and the server is within reach. A login outlives a broken link: it is taken up again
     /// when the server is back.
     virtual bool loggedIn() const = 0;
+    /// Called each time that happens.
+    virtual void onLoginResumed(std::function<void()> handler) = 0;
 
     /// A login that fails leaves the current one standing.
     virtual void loginWithDevice(DeviceKind kind, const std::string& id, bool createAccount, LoginReply reply) = 0;
@@ -43,6 +45,7 @@ public:
     /// Answers with the new balance.
     virtual void addCurrency(const std::string& currency, int amount, Reply<int> reply) = 0;
     /// A purchase that is sent again under the same `orderId` is answered again, but not paid again.
+    /// An empty id makes it a new order.
     virtual void purchase(const Purchase& purchase, const std::string& orderId, Reply<Receipt> reply) = 0;
 
     /// Friend lists are one-sided: adding needs no consent.

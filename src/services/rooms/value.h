@@ -24,6 +24,7 @@ public:
     Value(Ints values) : value_(std::move(values)) {}
     Value(Floats values) : value_(std::move(values)) {}
     Value(List values) : value_(std::move(values)) {}
+    explicit Value(Variant value) : value_(std::move(value)) {}
 
     bool empty() const { return value_.index() == 0; }
     /// Null when it is of another kind.

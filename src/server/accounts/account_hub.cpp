@@ -1,0 +1,200 @@
+#include "server/accounts/account_hub.h"
+
+#include "engine/core/record.h"
+
+namespace varlo::server {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// The burst lets a login ask about each of a full list of friends.
+constexpr Rate kMessageRate{2000, 5ms};
+constexpr auto kSilence = 60s;
+constexpr Rate kDeviceLoginRate{200, 1s};
+constexpr Rate kGuessRateByAddress{30, 5s};
+constexpr Rate kGuessRateByTarget{10, 1min};
+constexpr Rate kRecoveryMailRate{3, 20min};
+constexpr auto kSweepPeriod = 10s;
+
+std::string topicOf(const std::string& account) {
+    return "/topics/user_" + account;
+}
+
+}  // namespace
+
+AccountHub::AccountHub(Settings settings, Database& database, Secrets& secrets, const Clock& clock, Log& log)
+    : Hub({wire::Channel::Account, kMessageRate, kSilence}, clock, log),
+      database_(database),
+      secrets_(secrets),
+      mail_(std::move(settings.mail)),
+      tokens_(database, secrets, clock),
+      directory_(database, secrets),
+      profiles_(database),
+      shop_(database, std::move(settings.catalogue)),
+      cloud_(database, directory_, clock),
+      deviceLogins_(kDeviceLoginRate, clock),
+      guessesByAddress_(kGuessRateByAddress, clock),
+      guessesByTarget_(kGuessRateByTarget, clock),
+      recoveryMails_(kRecoveryMailRate, clock),
+      workers_(settings.workers) {}
+
+void AccountHub::dispatch(const Caller& caller, const wire::Request::Body& request) {
+    std::visit(
+        [&](const auto& message) {
+            if constexpr (!requires { this->handle(caller, message); }) {
+                throw Refusal{ServiceError::InvalidParams, "That is not a request for the account service"};
+            } else if constexpr (std::is_void_v<decltype(this->handle(caller, message))>) {
+                handle(caller, message);
+            } else {
+                answer(caller, handle(caller, message));
+            }
+        },
+        request);
+}
+
+void AccountHub::onClosed(ClientId id) {
+    bind(id, "");
+    sessions_.erase(id);
+}
+
+void AccountHub::onTick() {
+    workers_.finish();
+    if (clock().elapsed() < nextSweep_) return;
+    nextSweep_ = clock().elapsed() + kSweepPeriod;
+    cloud_.removeExpired();
+}
+
+const std::string& AccountHub::accountOf(const Caller& caller) {
+    const std::string& account = sessions_[caller.client].account;
+    require(!account.empty(), ServiceError::NotAuthenticated, "Not logged in");
+    return account;
+}
+
+const std::string& AccountHub::cloudAccountOf(const Caller& caller) {
+    require(sessions_[caller.client].cloudSignedIn, ServiceError::NotAuthenticated, "Not signed in to the cloud");
+    return accountOf(caller);
+}
+
+void AccountHub::bind(ClientId client, const std::string& account) {
+    Session& session = sessions_[client];
+    if (session.account == account) return;
+    online_.erase({session.account, client});
+    session = {account, session.cloudSignedIn};
+    if (!account.empty()) online_.emplace(account, client);
+}
+
+std::vector<ClientId> AccountHub::clientsOf(const std::string& account) const {
+    std::vector<ClientId> clients;
+    for (auto each = online_.lower_bound({account, 0}); each != online_.end() && each->first == account; ++each)
+        clients.push_back(each->second);
+    return clients;
+}
+
+backend::AccountInfo AccountHub::handle(const Caller& caller, const wire::GetAccountInfo& request) {
+    const std::string& asker = accountOf(caller);
+    const Account account = directory_.get(request.by, request.value);
+    if (account.id != asker) return {account.id, account.displayName};
+    return {account.id, account.displayName, account.email, account.socialId};
+}
+
+std::string AccountHub::handle(const Caller& caller, const wire::SetDisplayName& request) {
+    directory_.rename(accountOf(caller), request.name);
+    return request.name;
+}
+
+backend::UserData AccountHub::handle(const Caller& caller, const wire::GetUserData& request) {
+    const std::string& reader = accountOf(caller);
+    return profiles_.userData(directory_.get(request.playerId).id, reader);
+}
+
+Done AccountHub::handle(const Caller& caller, const wire::UpdateUserData& request) {
+    profiles_.update(accountOf(caller), request.update);
+    return {};
+}
+
+backend::Inventory AccountHub::handle(const Caller& caller, const wire::GetInventory&) {
+    return shop_.inventory(accountOf(caller));
+}
+
+int AccountHub::handle(const Caller& caller, const wire::AddCurrency& request) {
+    return shop_.addCurrency(accountOf(caller), request.currency, request.amount);
+}
+
+backend::Receipt AccountHub::handle(const Caller& caller, const wire::Buy& request) {
+    return shop_.buy(accountOf(caller), request.purchase, request.orderId);
+}
+
+std::vector<backend::Friend> AccountHub::handle(const Caller& caller, const wire::GetFriends&) {
+    return profiles_.friendsOf(accountOf(caller));
+}
+
+Done AccountHub::handle(const Caller& caller, const wire::AddFriend& request) {
+    const std::string& account = accountOf(caller);
+    profiles_.addFriend(account, directory_.get(request.by, request.value).id);
+    return {};
+}
+
+Done AccountHub::handle(const Caller& caller, const wire::RemoveFriend& request) {
+    profiles_.removeFriend(accountOf(caller), request.playerId);
+    return {};
+}
+
+wire::CloudUser AccountHub::handle(const Caller& caller, const wire::CloudSignIn&) {
+    sessions_[caller.client].cloudSignedIn = true;
+    return {secrets_.randomText(8), secrets_.token()};
+}
+
+cloud::Snapshot AccountHub::handle(const Caller& caller, const wire::ReadNode& request) {
+    return cloud_.read(cloudAccountOf(caller), request.path);
+}
+
+Done AccountHub::handle(const Caller& caller, const wire::SetNode& request) {
+    cloud_.set(cloudAccountOf(caller), request.path, request.value);
+    return {};
+}
+
+std::string AccountHub::handle(const Caller& caller, const wire::PushChild& request) {
+    const std::string& writer = cloudAccountOf(caller);
+    const cloud::Child child = cloud_.push(writer, request.path, request.value);
+    if (request.path.section == cloud::kIsOnlineQueue) announceOnline(writer, child.value);
+    for (const ClientId client : clientsOf(request.path.owner))
+        if (sessions_.at(client).listening.contains(request.path.section))
+            send(client, encodeNotice(wire::ChildAdded{request.path, child}));
+    return child.key;
+}
+
+Done AccountHub::handle(const Caller& caller, const wire::RemoveChild& request) {
+    cloud_.removeChild(cloudAccountOf(caller), request.path, request.key);
+    return {};
+}
+
+Done AccountHub::handle(const Caller& caller, const wire::RemoveNode& request) {
+    cloud_.remove(cloudAccountOf(caller), request.path);
+    return {};
+}
+
+Done AccountHub::handle(const Caller& caller, const wire::Listen& request) {
+    for (const cloud::Child& child : cloud_.childrenAfter(cloudAccountOf(caller), request.path, request.after))
+        send(caller.client, encodeNotice(wire::ChildAdded{request.path, child}));
+    sessions_.at(caller.client).listening.insert(request.path.section);
+    return {};
+}
+
+Done AccountHub::handle(const Caller& caller, const wire::Subscribe& request) {
+    require(request.topic == topicOf(accountOf(caller)), ServiceError::NotAuthorized, "That is another's topic");
+    sessions_.at(caller.client).subscribed = true;
+    return {};
+}
+
+void AccountHub::announceOnline(const std::string& account, const std::string& notice) {
+    const auto named =
+        tryRead(notice, [](const Record& record) { return record["friendIDs"].as<std::vector<std::string>>(); });
+    if (!named) return;
+    const std::string text = directory_.get(account).displayName + " is online";
+    for (const std::string& other : std::set<std::string>{named->begin(), named->end()})
+        for (const ClientId client : clientsOf(other))
+            if (sessions_.at(client).subscribed && profiles_.hasFriend(other, account))
+                send(client, encodeNotice(wire::TopicMessage{topicOf(other), text}));
+}
+
+}  // namespace varlo::server

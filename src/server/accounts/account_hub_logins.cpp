@@ -1,0 +1,188 @@
+#include "engine/core/log.h"
+#include "server/accounts/account_hub.h"
+
+namespace varlo::server {
+namespace {
+
+constexpr const char* kWrongPassword = "The name or the password is wrong";
+constexpr const char* kSlowDown = "Too many attempts; try again later";
+constexpr const char* kSpentLink = "This link has expired or has been used";
+
+}  // namespace
+
+/// Runs `work` on a worker, then answers with what `conclude` makes of its result, unless the caller has gone.
+template <class Work, class Conclude>
+void AccountHub::offload(const Caller& caller, Work work, Conclude conclude) {
+    workers_.run(std::move(work), [this, caller, conclude = std::move(conclude)](const auto& outcome) {
+        if (isOpen(caller.client)) attempt(caller, [&] { answer(caller, conclude(outcome.get())); });
+    });
+}
+
+void AccountHub::countGuess(const Caller& caller, const std::string& target) {
+    require(guessesByAddress_.spend(addressOf(caller.client)) && (target.empty() || guessesByTarget_.spend(target)),
+            ServiceError::TooManyRequests, kSlowDown);
+}
+
+std::string AccountHub::socialUserOf(const std::string& token) const {
+    const auto user = tokens_.holderOf(Tokens::Social, token);
+    require(user.has_value(), ServiceError::InvalidSocialToken, "The social network's token is not valid");
+    return *user;
+}
+
+wire::Login AccountHub::logIn(const Caller& caller, const std::string& account) {
+    wire::Login login{account, tokens_.issue(Tokens::Login, account)};
+    bind(caller.client, account);
+    log().info("Player {} logged in from {}", account, addressOf(caller.client));
+    return login;
+}
+
+wire::Login AccountHub::handle(const Caller& caller, const wire::DeviceLogin& login) {
+    require(deviceLogins_.spend(addressOf(caller.client)), ServiceError::TooManyRequests, kSlowDown);
+    auto account = directory_.accountOfDevice(login.kind, login.deviceId);
+    if (!account) {
+        require(login.createAccount, ServiceError::AccountNotFound, "This device has no account on this server");
+        account = directory_.createAccount(login.kind, login.deviceId);
+        log().info("Made the account {}", *account);
+    }
+    return logIn(caller, *account);
+}
+
+void AccountHub::handle(const Caller& caller, const wire::PasswordLogin& login) {
+    const Account account = directory_.find(login.by, login.name).value_or(Account{});
+    countGuess(caller, account.id);
+    offload(
+        caller, [account, login] { return Secrets::passwordMatches(account.passwordHash, login.password); },
+        [this, caller, account](bool matches) {
+            // The password may have been reset while it was being compared.
+            if (matches && directory_.get(account.id).passwordHash == account.passwordHash)
+                return logIn(caller, account.id);
+            log().warning("A wrong password from {}", addressOf(caller.client));
+            throw Refusal{ServiceError::InvalidUsernameOrPassword, kWrongPassword};
+        });
+}
+
+wire::Login AccountHub::handle(const Caller& caller, const wire::SocialLogin& login) {
+    countGuess(caller, "");
+    const auto account = directory_.accountOfSocialUser(socialUserOf(login.token));
+    require(account.has_value(), ServiceError::AccountNotFound, "No account is linked to it");
+    return logIn(caller, *account);
+}
+
+Done AccountHub::handle(const Caller& caller, const wire::ResumeLogin& login) {
+    const auto account = tokens_.holderOf(Tokens::Login, login.ticket);
+    require(account.has_value(), ServiceError::NotAuthenticated, "The login has expired");
+    bind(caller.client, *account);
+    return {};
+}
+
+void AccountHub::handle(const Caller& caller, const wire::SocialSignIn& signIn) {
+    checkName(signIn.name);
+    checkPassword(signIn.password);
+    const auto user = directory_.findSocialUser(signIn.name);
+    countGuess(caller, user ? user->id : "");
+    const auto tokenFor = [this](const std::string& id) {
+        return wire::SocialToken{tokens_.issue(Tokens::Social, id), id};
+    };
+    if (!user) {
+        return offload(
+            caller, [this, signIn] { return secrets_.hashPassword(signIn.password); },
+            [this, tokenFor, name = signIn.name](const std::string& hash) {
+                return tokenFor(directory_.createSocialUser(name, hash));
+            });
+    }
+    offload(
+        caller, [user, signIn] { return Secrets::passwordMatches(user->passwordHash, signIn.password); },
+        [user, tokenFor](bool matches) {
+            require(matches, ServiceError::InvalidUsernameOrPassword, kWrongPassword);
+            return tokenFor(user->id);
+        });
+}
+
+Done AccountHub::handle(const Caller& caller, const wire::LinkDevice& link) {
+    const std::string& account = accountOf(caller);
+    require(deviceLogins_.spend(addressOf(caller.client)), ServiceError::TooManyRequests, kSlowDown);
+    directory_.linkDevice(account, link.kind, link.deviceId, link.force);
+    return {};
+}
+
+Done AccountHub::handle(const Caller& caller, const wire::LinkSocial& link) {
+    const std::string& account = accountOf(caller);
+    directory_.linkSocial(account, socialUserOf(link.token), link.force);
+    return {};
+}
+
+Done AccountHub::handle(const Caller& caller, const wire::UnlinkSocial&) {
+    directory_.unlinkSocial(accountOf(caller));
+    return {};
+}
+
+void AccountHub::handle(const Caller& caller, const wire::AddPassword& request) {
+    const std::string account = accountOf(caller);
+    checkPassword(request.password);
+    countGuess(caller, "");
+    directory_.checkCredentials(account, request.username, request.email);
+    offload(
+        caller, [this, password = request.password] { return secrets_.hashPassword(password); },
+        [this, account, username = request.username, email = request.email](const std::string& hash) {
+            directory_.addCredentials(account, username, email, hash);
+            log().info("Player {} linked an e-mail address", account);
+            return Done{};
+        });
+}
+
+void AccountHub::handle(const Caller& caller, const wire::SendRecoveryEmail& request) {
+    const std::string& asker = accountOf(caller);
+    const auto account = directory_.find(backend::Identifier::Email, request.email);
+    require(account && account->id == asker, ServiceError::InvalidEmailAddress, "That is not the account's address");
+    require(recoveryMails_.spend(asker), ServiceError::TooManyRequests, kSlowDown);
+    countGuess(caller, "");
+    const Mail mail =
+        composeRecoveryMail(mail_, account->email, tokens_.issue(Tokens::Recovery, asker), clock().utcNow());
+    offload(
+        caller,
+        [this, mail] {
+            sendMail(mail_, mail);
+            return Done{};
+        },
+        [this, asker](Done done) {
+            log().info("A recovery mail for player {} went to {}", asker,
+                       mail_.relay.empty() ? mail_.outbox.string() : "the relay");
+            return done;
+        });
+}
+
+bool AccountHub::isRecoveryToken(const std::string& token) const {
+    return tokens_.holderOf(Tokens::Recovery, token).has_value();
+}
+
+void AccountHub::resetPassword(const std::string& token, const std::string& password, const Reply<>& reply) {
+    const auto reporting = [this, reply](const std::function<void()>& step) {
+        try {
+            step();
+        } catch (const Refusal& refusal) {
+            reply(refusal.error());
+        } catch (const std::exception& failure) {
+            log().error("Error: a password reset failed: {}", failure.what());
+            reply(ServiceError{ServiceError::ServerFault, "The server could not do that"});
+        }
+    };
+    const auto store = [this, token, reply](const std::string& hash) {
+        // Asked again, since the same link may have been used twice at once.
+        const auto account = tokens_.holderOf(Tokens::Recovery, token);
+        require(account.has_value(), ServiceError::NotAuthorized, kSpentLink);
+        database_.transaction([&] {
+            directory_.setPasswordHash(*account, hash);
+            tokens_.revokeAll(*account);
+        });
+        log().info("Player {} reset their password", *account);
+        reply(Done{});
+    };
+    reporting([&] {
+        require(isRecoveryToken(token), ServiceError::NotAuthorized, kSpentLink);
+        checkPassword(password);
+        workers_.run([this, password] { return secrets_.hashPassword(password); },
+                     [reporting, store](const auto& hash) { reporting([&] { store(hash.get()); }); });
+    });
+}
+
+}  // namespace varlo::server

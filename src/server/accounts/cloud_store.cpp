@@ -1,0 +1,142 @@
+#include "server/accounts/cloud_store.h"
+
+#include <nlohmann/json.hpp>
+
+#include "server/core/refusal.h"
+
+namespace varlo::server {
+namespace {
+
+using cloud::Path;
+using nlohmann::ordered_json;
+
+constexpr std::chrono::seconds kPassingLifetime = std::chrono::minutes{10};
+constexpr size_t kLongestList = 8 << 10;
+constexpr size_t kLongestInvitation = 1 << 10;
+constexpr int kMostPerWriterInNode = 8;
+constexpr int kMostPerInbox = 250;
+constexpr int kMostPerWriter = 1000;
+
+enum class Section { Requests, Answers, Invitations, OnlineNotices, Confirmed };
+
+Section sectionOf(const Path& path) {
+    if (path.section == cloud::kFriendRequests) return Section::Requests;
+    if (path.section == cloud::kAcceptRequest || path.section == cloud::kFriendRejections) return Section::Answers;
+    if (path.section == cloud::kNotificationsQueue) return Section::Invitations;
+    if (path.section == cloud::kConfirmedFriends) return Section::Confirmed;
+    require(path.section == cloud::kIsOnlineQueue && path.owner.empty(), ServiceError::NotAuthorized,
+            "There is no such node");
+    return Section::OnlineNotices;
+}
+
+/// Its depth is bounded because writing it out again recurses.
+ordered_json parseObject(const std::string& text, size_t longest) {
+    require(text.size() <= longest, ServiceError::LimitExceeded, "The record is too long");
+    const auto shallow = [](int depth, ordered_json::parse_event_t, ordered_json&) {
+        require(depth <= 2, ServiceError::InvalidParams, "The record is nested too deeply");
+        return true;
+    };
+    ordered_json record = ordered_json::parse(text, shallow, false);
+    require(record.is_object(), ServiceError::InvalidParams, "The record is not a JSON object");
+    return record;
+}
+
+void requireOwnName(bool holds) {
+    require(holds, ServiceError::NotAuthorized, "A player writes only under their own name");
+}
+
+/// A wrong id is refused. A wrong display name is corrected, since it may have changed on another device.
+std::string signedValue(const Account& writer, const Path& path, const std::string& value) {
+    const Section section = sectionOf(path);
+    require(section != Section::Confirmed, ServiceError::NotAuthorized, "That node has no children");
+    if (section == Section::Requests) {
+        requireOwnName(value.starts_with(writer.id + ","));
+        return writer.id + "," + writer.displayName;
+    }
+    if (section == Section::Answers) {
+        requireOwnName(value == writer.id);
+        return value;
+    }
+    ordered_json record = parseObject(value, section == Section::Invitations ? kLongestInvitation : kLongestList);
+    if (section == Section::Invitations)
+        requireOwnName(record["senderid"] == writer.id && record["receiverid"] == path.owner);
+    record["sendername"] = writer.displayName;
+    return record.dump();
+}
+
+}  // namespace
+
+cloud::Snapshot CloudStore::read(const std::string& player, const Path& path) const {
+    if (sectionOf(path) != Section::Confirmed) return {.children = children(player, path, "")};
+    return {database_.text("SELECT value FROM cloud_values WHERE section = ? AND owner = ?", {path.section, path.owner})
+                .value_or("")};
+}
+
+std::vector<cloud::Child> CloudStore::childrenAfter(const std::string& player, const Path& path,
+                                                    const std::string& key) const {
+    require(sectionOf(path) != Section::Confirmed && path.owner == player, ServiceError::NotAuthorized,
+            "A player listens only to their own inbox");
+    return children(player, path, key);
+}
+
+std::vector<cloud::Child> CloudStore::children(const std::string& player, const Path& path,
+                                               const std::string& after) const {
+    std::vector<cloud::Child> all;
+    for (const auto& row : database_.rows(R"(SELECT key, value FROM cloud_children WHERE section = ? AND owner = ?
+                                             AND ? IN (owner, writer) AND key > ? AND (expires ISNULL OR expires > ?)
+                                             ORDER BY id)",
+                                          {path.section, path.owner, player, after, now()}))
+        all.push_back({row[0], row[1]});
+    return all;
+}
+
+void CloudStore::set(const std::string& player, const Path& path, const std::string& value) {
+    require(sectionOf(path) == Section::Confirmed && path.owner == player, ServiceError::NotAuthorized,
+            "A player writes only their own list");
+    parseObject(value, kLongestList);
+    database_.run("INSERT OR REPLACE INTO cloud_values VALUES (?, ?, ?)", {path.section, path.owner, value});
+}
+
+cloud::Child CloudStore::push(const std::string& player, const Path& path, const std::string& value) {
+    const std::string stored = signedValue(directory_.get(player), path, value);
+    const Section section = sectionOf(path);
+    const bool passing = section == Section::Invitations || section == Section::OnlineNotices;
+    std::string key;
+    database_.transaction([&] {
+        // The newest of a writer's entries in one node are the ones that matter.
+        database_.run(R"(DELETE FROM cloud_children WHERE id IN (SELECT id FROM cloud_children
+                         WHERE section = ? AND owner = ? AND writer = ? ORDER BY id DESC LIMIT -1 OFFSET ?))",
+                      {path.section, path.owner, player, kMostPerWriterInNode - 1});
+        if (section != Section::OnlineNotices) checkRoomFor(player, path);
+        database_.run(
+            "INSERT INTO cloud_children (section, owner, writer, value, expires) VALUES (?, ?, ?, ?, nullif(?, 0))",
+            {path.section, path.owner, player, stored, passing ? now() + kPassingLifetime.count() : 0});
+        key = database_.text("SELECT key FROM cloud_children WHERE id = last_insert_rowid()").value();
+    });
+    return {key, stored};
+}
+
+void CloudStore::checkRoomFor(const std::string& writer, const Path& path) const {
+    require(directory_.get(path.owner).id == path.owner, ServiceError::AccountNotFound, "There is no such player");
+    const int64_t inInbox = database_.number("SELECT count(*) FROM cloud_children WHERE section = ? AND owner = ?",
+                                             {path.section, path.owner});
+    const int64_t written = database_.number("SELECT count(*) FROM cloud_children WHERE writer = ?", {writer});
+    require(inInbox < kMostPerInbox && written < kMostPerWriter, ServiceError::LimitExceeded, "Too many entries");
+}
+
+void CloudStore::removeChild(const std::string& player, const Path& path, const std::string& key) {
+    database_.run("DELETE FROM cloud_children WHERE section = ? AND owner = ? AND key = ? AND ? IN (owner, writer)",
+                  {path.section, path.owner, key, player});
+}
+
+void CloudStore::remove(const std::string& player, const Path& path) {
+    require(path.owner == player, ServiceError::NotAuthorized, "A player removes only their own nodes");
+    database_.run("DELETE FROM cloud_children WHERE section = ? AND owner = ?", {path.section, path.owner});
+    database_.run("DELETE FROM cloud_values WHERE section = ? AND owner = ?", {path.section, path.owner});
+}
+
+void CloudStore::removeExpired() {
+    database_.run("DELETE FROM cloud_children WHERE expires <= ?", {now()});
+}
+
+}  // namespace varlo::server

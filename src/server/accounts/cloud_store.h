@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/core/clock.h"
+#include "server/accounts/directory.h"
+#include "services/cloud/cloud.h"
+
+namespace varlo::server {
+
+/// The realtime database, with the rules for who may read and write what. `player` is whoever is asking.
+class CloudStore {
+public:
+    CloudStore(Database& database, const Directory& directory, const Clock& clock)
+        : database_(database), directory_(directory), clock_(clock) {}
+
+    cloud::Snapshot read(const std::string& player, const cloud::Path& path) const;
+    /// Only for the owner of an inbox.
+    std::vector<cloud::Child> childrenAfter(const std::string& player, const cloud::Path& path,
+                                            const std::string& key) const;
+    void set(const std::string& player, const cloud::Path& path, const std::string& value);
+    /// The child as it was stored, with the sender's name as the server knows it.
+    cloud::Child push(const std::string& player, const cloud::Path& path, const std::string& value);
+    void removeChild(const std::string& player, const cloud::Path& path, const std::string& key);
+    void remove(const std::string& player, const cloud::Path& path);
+    void removeExpired();
+
+private:
+    int64_t now() const { return clock_.utcNow().time_since_epoch().count(); }
+    void checkRoomFor(const std::string& writer, const cloud::Path& path) const;
+    std::vector<cloud::Child> children(const std::string& player, const cloud::Path& path,
+                                       const std::string& after) const;
+
+    Database& database_;
+    const Directory& directory_;
+    const Clock& clock_;
+};
+
+}  // namespace varlo::server

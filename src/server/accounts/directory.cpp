@@ -1,0 +1,160 @@
+#include "server/accounts/directory.h"
+
+#include <algorithm>
+
+#include <fmt/core.h>
+
+#include "server/core/refusal.h"
+#include "services/wire/codec.h"
+
+namespace varlo::server {
+namespace {
+
+using backend::Identifier;
+
+constexpr size_t kIdBytes = 8;
+constexpr int kMostDevices = 16;
+
+bool isControl(char32_t point) {
+    return point < 0x20 || (point >= 0x7F && point < 0xA0);
+}
+
+std::string deviceDigest(backend::DeviceKind kind, const std::string& deviceId) {
+    require(!deviceId.empty(), ServiceError::InvalidParams, "The device id is empty");
+    return digestOf(fmt::format("{}:{}", static_cast<int>(kind), deviceId));
+}
+
+Sql lookUpBy(Identifier by) {
+    if (by == Identifier::DisplayName) return "SELECT id FROM accounts WHERE display_name = ?";
+    if (by == Identifier::Username) return "SELECT id FROM accounts WHERE username = ?";
+    if (by == Identifier::Email) return "SELECT id FROM accounts WHERE email = ?";
+    return "SELECT id FROM accounts WHERE id = upper(?)";
+}
+
+}  // namespace
+
+void checkName(const std::string& name) {
+    const std::u32string points = wire::codePointsOf(name).value_or(U"");
+    require(points.size() >= 3 && points.size() <= 25, ServiceError::InvalidUsername, "A name has 3 to 25 characters");
+    require(std::ranges::none_of(points, isControl) && points.front() != ' ' && points.back() != ' ',
+            ServiceError::InvalidUsername, "The name has a character that cannot be seen");
+}
+
+void checkEmail(const std::string& email) {
+    // The address goes into a mail's header and envelope, so nothing that means something there may be in it.
+    const auto isSpecial = [](unsigned char c) {
+        return c <= ' ' || c == 0x7F ||
+               std::string_view{"<>()[],;:\\\""}.find(static_cast<char>(c)) != std::string::npos;
+    };
+    const size_t at = email.find('@');
+    require(email.size() <= 254 && at > 0 && std::ranges::count(email, '@') == 1 &&
+                email.find('.', at + 2) < email.size() - 1 && std::ranges::none_of(email, isSpecial),
+            ServiceError::InvalidEmailAddress, "That is not an e-mail address");
+}
+
+void checkPassword(const std::string& password) {
+    const size_t length = wire::codePointsOf(password).value_or(U"").size();
+    require(length >= 6, ServiceError::InvalidParams, "A password has at least 6 characters");
+    require(length <= 100, ServiceError::InvalidPassword, "A password has at most 100 characters");
+}
+
+std::optional<Account> Directory::find(Identifier by, const std::string& value) const {
+    const auto id = database_.text(lookUpBy(by), {value});
+    if (!id) return std::nullopt;
+    const auto row =
+        database_.rows("SELECT display_name, email, password_hash, social_id FROM accounts WHERE id = ?", {*id}).at(0);
+    return Account{*id, row[0], row[1], row[2], row[3]};
+}
+
+Account Directory::get(Identifier by, const std::string& value) const {
+    auto account = find(by, value);
+    require(account.has_value(), ServiceError::AccountNotFound, "There is no such player");
+    return *account;
+}
+
+void Directory::rename(const std::string& account, const std::string& name) {
+    checkName(name);
+    const int changed = database_.run("UPDATE OR IGNORE accounts SET display_name = ? WHERE id = ?", {name, account});
+    require(changed == 1, ServiceError::NameNotAvailable, "Somebody has that name already");
+}
+
+std::optional<std::string> Directory::accountOfDevice(backend::DeviceKind kind, const std::string& deviceId) const {
+    return database_.text("SELECT account FROM devices WHERE digest = ?", {deviceDigest(kind, deviceId)});
+}
+
+std::string Directory::createAccount(backend::DeviceKind kind, const std::string& deviceId) {
+    std::string id;
+    database_.transaction([&] {
+        do {
+            id = secrets_.randomText(kIdBytes);
+        } while (database_.run("INSERT OR IGNORE INTO accounts (id) VALUES (?)", {id}) == 0);
+        linkDevice(id, kind, deviceId, false);
+    });
+    return id;
+}
+
+void Directory::linkDevice(const std::string& account, backend::DeviceKind kind, const std::string& deviceId,
+                           bool force) {
+    const auto owner = accountOfDevice(kind, deviceId);
+    if (owner == account) return;
+    require(force || !owner, ServiceError::LinkedAccountAlreadyClaimed, "The device belongs to another account");
+    require(database_.number("SELECT count(*) FROM devices WHERE account = ?", {account}) < kMostDevices,
+            ServiceError::LimitExceeded, "The account has too many devices");
+    database_.run("INSERT OR REPLACE INTO devices VALUES (?, ?)", {deviceDigest(kind, deviceId), account});
+}
+
+void Directory::checkCredentials(const std::string& account, const std::string& username,
+                                 const std::string& email) const {
+    checkEmail(email);
+    checkName(username);
+    require(!find(Identifier::Email, email), ServiceError::EmailAddressNotAvailable, "The address is in use");
+    require(!find(Identifier::Username, username), ServiceError::UsernameNotAvailable, "The user name is in use");
+    require(get(account).email.empty(), ServiceError::AccountAlreadyLinked, "The account has an address already");
+}
+
+void Directory::addCredentials(const std::string& account, const std::string& username, const std::string& email,
+                               const std::string& passwordHash) {
+    checkCredentials(account, username, email);
+    database_.run("UPDATE accounts SET username = ?, email = ?, password_hash = ? WHERE id = ?",
+                  {username, email, passwordHash, account});
+}
+
+void Directory::setPasswordHash(const std::string& account, const std::string& passwordHash) {
+    database_.run("UPDATE accounts SET password_hash = ? WHERE id = ?", {passwordHash, account});
+}
+
+std::optional<SocialUser> Directory::findSocialUser(const std::string& name) const {
+    const auto rows = database_.rows("SELECT id, password_hash FROM social_users WHERE name = ?", {name});
+    return rows.empty() ? std::nullopt : std::optional{SocialUser{rows[0][0], rows[0][1]}};
+}
+
+std::string Directory::createSocialUser(const std::string& name, const std::string& passwordHash) {
+    require(!findSocialUser(name), ServiceError::UsernameNotAvailable, "Somebody has just taken that name");
+    std::string id = "social-" + secrets_.randomText(kIdBytes);
+    database_.run("INSERT INTO social_users VALUES (?, ?, ?)", {id, name, passwordHash});
+    return id;
+}
+
+std::optional<std::string> Directory::accountOfSocialUser(const std::string& socialId) const {
+    return database_.text("SELECT id FROM accounts WHERE social_id = ?", {socialId});
+}
+
+void Directory::linkSocial(const std::string& account, const std::string& socialId, bool force) {
+    const auto owner = accountOfSocialUser(socialId);
+    if (owner == account) return;
+    require(force || get(account).socialId.empty(), ServiceError::AccountAlreadyLinked,
+            "The account has a link already");
+    require(force || !owner, ServiceError::LinkedAccountAlreadyClaimed, "It is linked to another account");
+    database_.transaction([&] {
+        if (owner) unlinkSocial(*owner);
+        database_.run("UPDATE accounts SET social_id = ? WHERE id = ?", {socialId, account});
+    });
+}
+
+void Directory::unlinkSocial(const std::string& account) {
+    const int changed =
+        database_.run("UPDATE accounts SET social_id = NULL WHERE id = ? AND social_id NOTNULL", {account});
+    require(changed == 1, ServiceError::AccountNotLinked, "The account has no such link");
+}
+
+}  // namespace varlo::server

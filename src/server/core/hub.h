@@ -1,0 +1,93 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string_view>
+
+#include "server/core/allowance.h"
+#include "services/wire/messages.h"
+#include "services/wire/transport.h"
+
+namespace varlo {
+class Log;
+}
+
+namespace varlo::server {
+
+using ClientId = uint64_t;
+/// Encoded once, however many it goes to.
+using Bytes = std::shared_ptr<const std::string>;
+enum class Delivery { Reliable, Unreliable };
+
+Bytes encodeNotice(wire::Response::Body notice);
+
+/// The server's end of a link. Neither call ever calls back into the hub.
+class Peer {
+public:
+    virtual ~Peer() = default;
+
+    virtual void send(Bytes message, Delivery delivery) = 0;
+    virtual void close() = 0;
+};
+
+/// The logic behind one channel, free of sockets and used from one thread. This base keeps bad clients away from the
+/// handlers, and turns whatever a handler throws into an answer.
+class Hub {
+public:
+    virtual ~Hub() = default;
+
+    /// `id` is never used twice. `address` is what attempts are counted by.
+    void opened(ClientId id, std::shared_ptr<Peer> peer, std::string address);
+    void received(ClientId id, std::string_view message);
+    void closed(ClientId id);
+    /// To be called several times a second.
+    void tick();
+
+protected:
+    struct Limits {
+        wire::Channel channel;
+        /// A message counts once, and once more for every `kBytesPerMessage` of its length.
+        Rate messages;
+        Duration silence;
+    };
+    struct Caller {
+        ClientId client;
+        int request;
+    };
+
+    Hub(Limits limits, const Clock& clock, Log& log) : limits_(limits), clock_(clock), log_(log) {}
+
+    void send(ClientId id, const Bytes& message, Delivery delivery = Delivery::Reliable);
+    void answer(const Caller& caller, wire::Response::Body body);
+    /// Runs `work`, and answers with an error when it throws.
+    void attempt(const Caller& caller, const std::function<void()>& work);
+    const std::string& addressOf(ClientId id) const { return clients_.at(id).address; }
+    bool isOpen(ClientId id) const { return clients_.contains(id); }
+    const Clock& clock() const { return clock_; }
+    Log& log() const { return log_; }
+
+private:
+    static constexpr size_t kBytesPerMessage = 128;
+
+    struct Client {
+        std::shared_ptr<Peer> peer;
+        std::string address;
+        Duration lastHeard;
+        Allowance allowance;
+    };
+
+    /// Answers, now or later, or throws.
+    virtual void dispatch(const Caller& caller, const wire::Request::Body& request) = 0;
+    virtual void onClosed(ClientId id) = 0;
+    virtual void onTick() {}
+
+    void drop(ClientId id, std::string_view reason);
+
+    Limits limits_;
+    const Clock& clock_;
+    Log& log_;
+    std::map<ClientId, Client> clients_;
+};
+
+}  // namespace varlo::server

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <deque>
+
+#include "server/core/hub.h"
+
+namespace varlo::server {
+
+/// One room as the server keeps it: who sits in it, who may come in, and the events kept for those who do.
+class HostedRoom {
+public:
+    struct Seat {
+        int player;
+        ClientId client;
+    };
+    struct CachedEvent {
+        int sender;
+        uint8_t code;
+        Bytes bytes;
+    };
+
+    explicit HostedRoom(rooms::RoomOptions options) : options_(std::move(options)) {}
+
+    /// As its players see it.
+    rooms::Room view() const;
+    /// As its lobby shows it: only the listed properties, and never the password.
+    rooms::Room listing() const;
+    bool isListedIn(const std::string& lobby) const { return options_.visible && options_.lobby == lobby; }
+    bool matches(const wire::JoinRandomRoom& wish) const;
+    bool admits(const std::string& password) const;
+    void setAccess(const wire::RoomAccess& access);
+
+    /// In the order of joining; the first is the master.
+    const std::vector<Seat>& seats() const { return seats_; }
+    /// The newcomer's player id.
+    int seat(ClientId client);
+    void unseat(int player);
+    bool receives(int player, int sender, const rooms::EventOptions& options) const;
+
+    const std::deque<CachedEvent>& cache() const { return cache_; }
+    /// A sender that has many there loses its oldest.
+    void remember(CachedEvent event);
+    /// Code 0 stands for every code.
+    void forget(int sender, uint8_t code);
+
+private:
+    rooms::RoomOptions options_;
+    bool open_ = true;
+    std::vector<Seat> seats_;
+    int lastPlayer_ = 0;
+    std::deque<CachedEvent> cache_;
+};
+
+}  // namespace varlo::server

@@ -1,0 +1,179 @@
+#include "server/rooms/room_hub.h"
+
+#include <utility>
+
+#include "engine/core/log.h"
+#include "server/core/refusal.h"
+
+namespace varlo::server {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// A match at its busiest sends about 200 poses a second.
+constexpr Rate kMessageRate{2000, 2ms};
+constexpr auto kSilence = 8s;
+constexpr int kMostSeats = 16;
+constexpr size_t kLongestName = 64;
+constexpr size_t kMostListed = 20;
+
+}  // namespace
+
+RoomHub::RoomHub(size_t mostPlayers, Secrets& secrets, const Clock& clock, Log& log)
+    : Hub({wire::Channel::Rooms, kMessageRate, kSilence}, clock, log), mostPlayers_(mostPlayers), secrets_(secrets) {}
+
+void RoomHub::dispatch(const Caller& caller, const wire::Request::Body& request) {
+    std::visit(
+        [&](const auto& message) {
+            if constexpr (requires { this->handle(caller, message); }) {
+                handle(caller, message);
+            } else {
+                throw Refusal{ServiceError::InvalidParams, "That is not a request for the room service"};
+            }
+        },
+        request);
+}
+
+void RoomHub::onClosed(ClientId id) {
+    if (auto gone = members_.extract(id); gone && gone.mapped().room) leave(gone.mapped());
+}
+
+void RoomHub::handle(const Caller& caller, const wire::Hello& hello) {
+    require(hello.applicationVersion.size() <= kLongestName, ServiceError::InvalidParams, "The version is too long");
+    require(members_.size() < mostPlayers_, ServiceError::ServerFull, "The server is full");
+    members_.try_emplace(caller.client, Member{hello.applicationVersion});
+    answer(caller, Done{});
+}
+
+void RoomHub::handle(const Caller& caller, const wire::ListRooms& request) {
+    const std::string& version = outsider(caller).version;
+    std::vector<rooms::Room> listed;
+    for (const auto& [key, room] : rooms_) {
+        if (key.first == version && room.isListedIn(request.lobby)) listed.push_back(room.listing());
+        if (listed.size() == kMostListed) break;
+    }
+    answer(caller, std::move(listed));
+}
+
+void RoomHub::handle(const Caller& caller, const wire::CreateRoom& request) {
+    const std::string& version = outsider(caller).version;
+    rooms::RoomOptions options = request.options;
+    require(options.seats >= 1 && options.seats <= kMostSeats, ServiceError::InvalidParams, "Too few or many seats");
+    require(std::max(options.name.size(), options.lobby.size()) <= kLongestName, ServiceError::InvalidParams,
+            "The name is too long");
+    if (options.name.empty()) options.name = secrets_.randomText(8);
+
+    const auto [room, isNew] = rooms_.try_emplace({version, options.name}, options);
+    require(isNew, ServiceError::RoomUnavailable, "There is a room of that name already");
+    log().info("Opened a {} room of {} seats ({} in all)", options.visible ? "public" : "private", options.seats,
+               rooms_.size());
+    enter(caller, room);
+}
+
+void RoomHub::handle(const Caller& caller, const wire::JoinRoom& request) {
+    const auto room = rooms_.find({outsider(caller).version, request.name});
+    // One answer for every reason, so that a stranger cannot tell that a private room exists.
+    require(room != rooms_.end() && room->second.admits(request.password), ServiceError::RoomUnavailable,
+            "There is no such room to join");
+    enter(caller, room);
+}
+
+void RoomHub::handle(const Caller& caller, const wire::JoinRandomRoom& wish) {
+    const std::string& version = outsider(caller).version;
+    // Public rooms have random names, so the first that fits is a random one.
+    const auto room = std::ranges::find_if(
+        rooms_, [&](const auto& each) { return each.first.first == version && each.second.matches(wish); });
+    require(room != rooms_.end(), ServiceError::RoomUnavailable, "No room fits");
+    enter(caller, room);
+}
+
+void RoomHub::handle(const Caller& caller, const wire::LeaveRoom&) {
+    leave(insider(caller));
+    answer(caller, Done{});
+}
+
+void RoomHub::handle(const Caller& caller, const wire::RoomAccess& access) {
+    HostedRoom& room = roomMasteredBy(caller);
+    room.setAccess(access);
+    tellAll(room, access);
+    answer(caller, Done{});
+}
+
+void RoomHub::handle(const Caller& caller, const wire::DropPlayer& request) {
+    const auto& seats = roomMasteredBy(caller).seats();
+    const auto seat = std::ranges::find(seats, request.player, &HostedRoom::Seat::player);
+    require(seat != seats.end(), ServiceError::InvalidParams, "There is no such player");
+    leave(members_.at(seat->client));
+    answer(caller, Done{});
+}
+
+void RoomHub::handle(const Caller& caller, const wire::RaiseEvent& event) {
+    const Member& sender = insider(caller);
+    HostedRoom& room = (*sender.room)->second;
+    const rooms::EventOptions& options = event.options;
+    if (options.caching == rooms::Caching::Remove) {
+        room.forget(sender.player, event.code);
+    } else {
+        const Bytes bytes = encodeNotice(wire::Event{event.code, event.content, sender.player});
+        for (const HostedRoom::Seat& seat : room.seats())
+            if (room.receives(seat.player, sender.player, options))
+                send(seat.client, bytes, options.reliable ? Delivery::Reliable : Delivery::Unreliable);
+        const bool forEveryone = options.targets.empty() && !options.masterOnly;
+        if (options.caching == rooms::Caching::Add && forEveryone) room.remember({sender.player, event.code, bytes});
+    }
+    answer(caller, Done{});
+}
+
+RoomHub::Member& RoomHub::member(const Caller& caller) {
+    const auto found = members_.find(caller.client);
+    require(found != members_.end(), ServiceError::NotAuthenticated, "Say hello first");
+    return found->second;
+}
+
+RoomHub::Member& RoomHub::outsider(const Caller& caller) {
+    Member& found = member(caller);
+    require(!found.room, ServiceError::InvalidParams, "Already in a room");
+    return found;
+}
+
+RoomHub::Member& RoomHub::insider(const Caller& caller) {
+    Member& found = member(caller);
+    require(found.room.has_value(), ServiceError::InvalidParams, "Not in a room");
+    return found;
+}
+
+HostedRoom& RoomHub::roomMasteredBy(const Caller& caller) {
+    HostedRoom& room = (*insider(caller).room)->second;
+    require(room.seats().front().client == caller.client, ServiceError::NotAuthorized, "Only the master may do that");
+    return room;
+}
+
+void RoomHub::enter(const Caller& caller, Rooms::iterator entry) {
+    HostedRoom& room = entry->second;
+    Member& newcomer = member(caller);
+    newcomer.room = entry;
+    newcomer.player = room.seat(caller.client);
+
+    answer(caller, wire::Joined{room.view(), newcomer.player});
+    for (const auto& event : room.cache()) send(caller.client, event.bytes);
+    const Bytes notice = encodeNotice(wire::PlayerJoined{newcomer.player});
+    for (const HostedRoom::Seat& seat : room.seats())
+        if (seat.client != caller.client) send(seat.client, notice);
+}
+
+void RoomHub::leave(Member& member) {
+    const Rooms::iterator entry = *std::exchange(member.room, std::nullopt);
+    HostedRoom& room = entry->second;
+    tellAll(room, wire::PlayerLeft{member.player});
+    room.unseat(member.player);
+    if (!room.seats().empty()) return;
+    rooms_.erase(entry);
+    log().info("Closed a room ({} left)", rooms_.size());
+}
+
+void RoomHub::tellAll(const HostedRoom& room, wire::Response::Body notice) {
+    const Bytes bytes = encodeNotice(std::move(notice));
+    for (const HostedRoom::Seat& seat : room.seats()) send(seat.client, bytes);
+}
+
+}  // namespace varlo::server

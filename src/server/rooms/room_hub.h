@@ -1,0 +1,56 @@
+#pragma once
+
+#include <unordered_map>
+
+#include "server/core/hub.h"
+#include "server/core/secrets.h"
+#include "server/rooms/hosted_room.h"
+
+namespace varlo::server {
+
+/// Lobbies and rooms. It stores nothing, and knows nothing of accounts.
+class RoomHub final : public Hub {
+public:
+    RoomHub(size_t mostPlayers, Secrets& secrets, const Clock& clock, Log& log);
+
+private:
+    /// Players of different application versions never meet, so the version is part of a room's name.
+    using RoomKey = std::pair<std::string, std::string>;
+    using Rooms = std::map<RoomKey, HostedRoom>;
+
+    struct Member {
+        std::string version;
+        std::optional<Rooms::iterator> room;
+        int player = 0;
+    };
+
+    void dispatch(const Caller& caller, const wire::Request::Body& request) override;
+    void onClosed(ClientId id) override;
+
+    void handle(const Caller& caller, const wire::Hello& hello);
+    void handle(const Caller& caller, const wire::ListRooms& request);
+    void handle(const Caller& caller, const wire::CreateRoom& request);
+    void handle(const Caller& caller, const wire::JoinRoom& request);
+    void handle(const Caller& caller, const wire::JoinRandomRoom& wish);
+    void handle(const Caller& caller, const wire::LeaveRoom&);
+    void handle(const Caller& caller, const wire::RoomAccess& access);
+    void handle(const Caller& caller, const wire::DropPlayer& request);
+    void handle(const Caller& caller, const wire::RaiseEvent& event);
+
+    /// Each of these refuses a caller who is not one.
+    Member& member(const Caller& caller);
+    Member& outsider(const Caller& caller);
+    Member& insider(const Caller& caller);
+    HostedRoom& roomMasteredBy(const Caller& caller);
+
+    void enter(const Caller& caller, Rooms::iterator room);
+    void leave(Member& member);
+    void tellAll(const HostedRoom& room, wire::Response::Body notice);
+
+    size_t mostPlayers_;
+    Secrets& secrets_;
+    std::unordered_map<ClientId, Member> members_;
+    Rooms rooms_;
+};
+
+}  // namespace varlo::server
