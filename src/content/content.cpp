@@ -2,6 +2,7 @@
 
 #include "content/items/items.h"
 #include "content/persistent/persistent.h"
+#include "content/workshop/workshop.h"
 
 namespace varlo::content {
 
@@ -9,6 +10,9 @@ Library makeLibrary(Context& context) {
     Library library;
     addShellObjects(library, context);
     addItems(library, context);
+
+    addCourseToolScenes(library);
+    addMatchMakerScene(library);
     return library;
 }
 

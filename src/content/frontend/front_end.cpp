@@ -24,7 +24,10 @@ ui::Builder addCounter(const ui::Builder& slot, std::string name, std::string_vi
 
 ui::Builder buildFrontEnd(World& world) {
     world.create("Startup").add<shell::SingletonsAddScript>();
+    return buildLawnCanvas(world);
+}
 
+ui::Builder buildLawnCanvas(World& world) {
     GameObject& eye = world.create("Main Camera").setTag(render::Camera::kMainTag);
     auto& camera = eye.setPosition(kBackdropCameraPosition).setEuler(kBackdropCameraEuler).add<render::Camera>();
     camera.fieldOfView = kBackdropFieldOfView;

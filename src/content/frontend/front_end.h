@@ -11,6 +11,8 @@ inline constexpr float kHeaderHeight = 150;
 
 /// What every front-end scene begins with: the start-up component, the main camera and the lawn. Returns "Canvas".
 ui::Builder buildFrontEnd(World& world);
+/// The same without the start-up component, for a scene that has no player.
+ui::Builder buildLawnCanvas(World& world);
 
 /// The buttons are left for the screen to bind.
 struct Header {

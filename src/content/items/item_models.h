@@ -24,6 +24,8 @@ struct MalletModel {
     std::string_view type;
     /// The head lies along x around the origin and strikes with its -x end. The handle rises about 3 units.
     render::Mesh (*mesh)();
+    /// Adds to its regular look whatever a mesh cannot say.
+    void (*dress)(GameObject& look) = nullptr;
 };
 
 /// The basic model for a type that has none of its own.

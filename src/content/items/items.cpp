@@ -38,7 +38,6 @@ void showBall(GameObject& ball, const BallModel& model, const Color& paint) {
 void buildBall(GameObject& ball, const std::string& type, const Color& paint) {
     ball.setLayer(layers::kBall);
     if (type == match::tags::kBombBall) ball.setTag(type);
-    showBall(ball, ballModel(type), paint);
 
     auto& body = ball.add<physics::Body>();
     body.useGravity = false;
@@ -48,6 +47,7 @@ void buildBall(GameObject& ball, const std::string& type, const Color& paint) {
     collider.bounce = kBallBounce;
     collider.setEnabled(false);
     ball.add<match::BallController>().ballColor = paint;
+    showBall(ball, ballModel(type), paint);
 }
 
 /// One chevron with a dark rim, which shows on any ground. It points down the image, which is along the strip.
@@ -85,6 +85,7 @@ void addMallet(Library& library, render::Pictures& pictures, const match::Mallet
     const MalletModel& model = malletModel(item.data_name);
     library.addTemplate(match::malletTemplate(item), [&model, kBehindTheBall](GameObject& mallet) {
         addMalletLooks(mallet.setTag(match::tags::kMallet), model.mesh, kBehindTheBall);
+        if (model.dress) model.dress(mallet.child(0));
     });
     pictures.addModel(
         match::malletImage(item),
