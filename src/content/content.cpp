@@ -1,5 +1,6 @@
 #include "content/content.h"
 
+#include "content/courses/course.h"
 #include "content/items/items.h"
 #include "content/persistent/persistent.h"
 #include "content/workshop/workshop.h"
@@ -10,6 +11,7 @@ Library makeLibrary(Context& context) {
     Library library;
     addShellObjects(library, context);
     addItems(library, context);
+    addCoursePictures(context);
 
     addCourseToolScenes(library);
     addMatchMakerScene(library);
