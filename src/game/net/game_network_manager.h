@@ -193,7 +193,6 @@ public:
     std::vector<std::string> uiPlayerPrefabsGroup;
 
 private:
-    void awake() override;
     void start() override;
     void onDestroy() override;
 

@@ -1,0 +1,79 @@
+#include "game/net/protocol/event_channel.h"
+
+#include "engine/core/log.h"
+#include "game/net/network_parts.h"
+#include "game/net/protocol/codec.h"
+
+namespace varlo::net {
+namespace {
+
+bool isTimely(During during, Phase phase) {
+    switch (during) {
+        case During::Room: return phase == Phase::Gathering;
+        case During::Play: return phase == Phase::Playing;
+        case During::PlayOrEnd: return phase == Phase::Playing || phase == Phase::Over;
+        case During::Always: break;
+    }
+    return true;
+}
+
+}  // namespace
+
+void EventChannel::raise(const Message& message, const rooms::EventOptions& options) {
+    const rooms::Room* room = rooms().room();
+    if (!room || room->players.size() < 2) return;
+    rooms().raiseEvent(rulesOf(message).code, encode(message, parts().roster.playerIDs()), options);
+}
+
+void EventChannel::apply(const Message& message) {
+    if (!colorSelectionSceneLoaded_) return eventCache_.push_back([this, message] { apply(message); });
+    if (isTimely(rulesOf(message).during, parts().phase)) parts().handlers.handle(message, rooms().localPlayerId());
+}
+
+void EventChannel::send(const Message& message) {
+    raise(message);
+    apply(message);
+}
+
+void EventChannel::receive(uint8_t code, const rooms::Value& content, int sender) {
+    if (mustWait(code)) return eventCache_.push_back([=, this] { receive(code, content, sender); });
+    try {
+        const Message message = decode(code, content, sender, parts().roster.playerIDs());
+        admit(rulesOf(message), sender);
+        parts().handlers.handle(message, sender);
+    } catch (const BadEvent& bad) {
+        log().warning("Ignored event {} from player {}: {}", code, sender, bad.what());
+    }
+}
+
+void EventChannel::setColorSelectionSceneLoaded() {
+    colorSelectionSceneLoaded_ = true;
+    replay();
+}
+
+void EventChannel::inOrder(std::function<void()> action) {
+    if (parts().phase == Phase::Loading) return eventCache_.push_back(std::move(action));
+    action();
+}
+
+void EventChannel::replay() {
+    for (const auto& waiting : std::exchange(eventCache_, {}))
+        if (!net_.object().doomed()) waiting();
+}
+
+bool EventChannel::mustWait(uint8_t code) const {
+    if (!colorSelectionSceneLoaded_) return true;
+    if (parts().phase != Phase::Loading) return false;
+    const auto rules = rulesOf(code);
+    return rules && (rules->during == During::Play || rules->during == During::PlayOrEnd);
+}
+
+void EventChannel::admit(const Rules& rules, int sender) const {
+    if (!isTimely(rules.during, parts().phase)) throw BadEvent{"out of time"};
+    const int seat = parts().roster.seatOf(sender);
+    if (seat < 0) throw BadEvent{"the sender has no seat"};
+    if (rules.from == From::Master && sender != rooms().masterId()) throw BadEvent{"not from the host"};
+    if (rules.from == From::TurnHolder && seat != net_.currentPlayer) throw BadEvent{"not the sender's turn"};
+}
+
+}  // namespace varlo::net

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "game/net/network_part.h"
+#include "game/net/protocol/messages.h"
+
+namespace varlo::net {
+
+/// Sends messages, and lets in those events that are well formed, timely and their sender's to send.
+///
+/// Twice in a match there is no scene to act on: before the pre-game room is ready, and while the match scene loads.
+/// What arrives then waits, and is handled in its order afterwards.
+class EventChannel final : public NetworkPart {
+public:
+    using NetworkPart::NetworkPart;
+
+    /// To the other devices, when there are any.
+    void raise(const Message& message, const rooms::EventOptions& options = {});
+    /// On this device alone.
+    void apply(const Message& message);
+    /// Everywhere.
+    void send(const Message& message);
+    void receive(uint8_t code, const rooms::Value& content, int sender);
+
+    bool colorSelectionSceneLoaded() const { return colorSelectionSceneLoaded_; }
+    void setColorSelectionSceneLoaded();
+    /// Runs `action` now or, while the match scene loads, in its place among the events that wait.
+    void inOrder(std::function<void()> action);
+    void replay();
+
+private:
+    bool mustWait(uint8_t code) const;
+    /// Throws a `BadEvent`.
+    void admit(const Rules& rules, int sender) const;
+
+    bool colorSelectionSceneLoaded_ = false;
+    std::vector<std::function<void()>> eventCache_;
+};
+
+}  // namespace varlo::net

@@ -1,0 +1,139 @@
+#include "game/net/protocol/event_handlers.h"
+
+#include <fmt/core.h>
+
+#include "engine/physics/body.h"
+#include "engine/render/particles.h"
+#include "game/bots/chat/user_chat_handler.h"
+#include "game/match/attacks/place_attack_controller.h"
+#include "game/match/game_controller.h"
+#include "game/match/pieces/player_controller.h"
+#include "game/net/network_parts.h"
+#include "game/net/pregame/color_selection_handler.h"
+#include "game/net/protocol/codec.h"
+#include "game/shell/sound/sounds_controller.h"
+
+namespace varlo::net {
+namespace {
+
+template <class... Cases>
+struct Overloaded : Cases... {
+    using Cases::operator()...;
+};
+template <class... Cases>
+Overloaded(Cases...) -> Overloaded<Cases...>;
+
+}  // namespace
+
+void EventHandlers::handle(const Message& message, int sender) {
+    NetworkParts& all = parts();
+    const Overloaded table{
+        [&](const ColorTakenEvent& m) { all.colors.handleColorTakenMessage(m.seat, m.color); },
+        [&](const UpdateBallMsg& m) { all.poses.UpdatePlayerBall(m); },
+        [&](const UpdateMalletMsg& m) { game().updateMallet(m.seat, m.position, m.rotation); },
+        [&](const SyncStopWatchMsg& m) { game().syncStopWatchTime(m.runTime); },
+        [&](const GameWonMsg& m) { net_.HandlePlayerWonMsg(m.winner); },
+        [&](const AttackPlacedMsg& m) { OnAttackPlaced(m); },
+        [&](const HideEmbedMsg& m) { game().hideEmbedSurroundForPlayer(m.seat); },
+        [&](const SledgeHammerAttackMsg& m) { HandleSledgeHammerAttackMsg(m); },
+        [&](const AttackSetOffMsg& m) { HandleAttackSetOffMsg(m.objectName); },
+        [&](const BootAttackEnabledMsg& m) { HandleBootAttackMsg(m); },
+        [&](const ShowMineExplosionMsg&) {},
+        [&](const UpdateCurrentPlayerMsg& m) { net_.UpdateCurrentPlayer(m.seat); },
+        [&](const SwingMsg& m) { game().onReceivedSwingFromPlayer(m.seat); },
+        [&](const PlayerWicketCompletionMsg& m) { handleWicketCompletionMsg(m.seat, m.progress); },
+        [&](const UpdatePlayerOldPosMsg& m) { handleUpdatePlayerOldPosMsg(m); },
+        [&](const ChatMsg& m) { handleChatMsg(m); },
+        [&](const HideBootAttackMsg&) { game().hideBoot(); },
+        [&](const GetConfirmColorMsg& m) { all.colors.handleGetColorConfirmationMessage(m.color, sender); },
+        [&](const ConfirmColorMsg& m) { all.colors.handleReceivedColorConfirmationMessage(m, sender); },
+        [&](const ProfileInfoMsg& m) { all.roster.handleProfileInfoMessage(m); },
+        [&](const StartGameMsg&) { all.handshake.handleStartGameMessage(); },
+        [&](const HideChatMsg& m) { handleHideChatMsg(m.seat); },
+        [&](const ConfirmLastMsg&) { all.handshake.handleMessageConfirmed(sender); },
+        [&](const StartCountdownMsg&) { handleCountdownMsg(true); },
+        [&](const StopCountdownMsg&) { handleCountdownMsg(false); },
+    };
+    std::visit(table, message);
+}
+
+void EventHandlers::OnAttackPlaced(const AttackPlacedMsg& placed) {
+    ++net_.participant(placed.seat).attacksUsed;
+    game().addAttackAtPosition(placed.position, placed.type, placed.id, placed.rotation);
+}
+
+void EventHandlers::HandleSledgeHammerAttackMsg(const SledgeHammerAttackMsg& attack) {
+    countTargetedAttack(attack.attacker, attack.target);
+    game().applySledgeHammerHitToPlayer(attack.target);
+}
+
+void EventHandlers::HandleBootAttackMsg(const BootAttackEnabledMsg& attack) {
+    countTargetedAttack(attack.attacker, attack.target);
+    game().enableBootAttackMode(attack.target);
+}
+
+void EventHandlers::countTargetedAttack(int attacker, int target) {
+    if (attacker == target) throw BadEvent{"an attack on oneself"};
+    ++net_.participant(attacker).attacksUsed;
+}
+
+void EventHandlers::HandleAttackSetOffMsg(const std::string& objectName) {
+    auto* attack = world().find<match::PlaceAttackController>(objectName);
+    if (!attack || !attack->placed) return;
+    if (attack->object().tag() == "Mine") {
+        if (auto* explosion = world().find<render::ParticleEffect>("MineExplosion")) {
+            explosion->object().setPosition(attack->object().position());
+            explosion->play();
+        }
+        shell::playSound(world(), &shell::SoundsController::playHitMine);
+    }
+    destroy(attack->object());
+}
+
+void EventHandlers::handleWicketCompletionMsg(int seat, int progress) {
+    // The last target is a win, never progress.
+    if (progress >= std::ssize(game().Targets)) throw BadEvent{"progress beyond the course"};
+    game().setPlayerTargetCompletion(seat, progress);
+}
+
+void EventHandlers::handleUpdatePlayerOldPosMsg(const UpdatePlayerOldPosMsg& old) {
+    handleWicketCompletionMsg(old.seat, old.progress);
+    const match::BasePlayer& player = net_.participant(old.seat);
+    net_.savedUserBallPos.erase(player.playerName);
+    net_.savedUserCompletion.erase(player.playerName);
+
+    match::PlayerController* pieces = player.playerController.get();
+    if (!pieces) return;
+    if (!pieces->playerBall) {
+        pieces->savedBallPosition = old.position;
+        return;
+    }
+    if (old.progress > 0) {
+        pieces->playerBall->setActive(true);
+        if (!pieces->physicsEnabled) pieces->enableBallPhysics();
+    }
+    pieces->placeBall(old.position, Quat{});
+}
+
+void EventHandlers::handleChatMsg(const ChatMsg& chat) {
+    if (auto* bubbles = bubblesOf(chat.seat)) bubbles->showChat(chat.group, chat.index, chat.kind == ChatMsg::kEmoji);
+    if (chat.group < 0 && chat.index < 0) parts().bots.respond(bots::AIChatResponseType::Scared, chat.seat);
+}
+
+void EventHandlers::handleHideChatMsg(int seat) {
+    if (auto* bubbles = bubblesOf(seat)) bubbles->hideCurrentChat();
+}
+
+void EventHandlers::handleCountdownMsg(bool start) {
+    auto* room = ColorSelectionHandler::find(world());
+    if (!room) return;
+    start ? room->startCountdown() : room->stopCountdown();
+}
+
+bots::UserChatHandler* EventHandlers::bubblesOf(int seat) const {
+    if (!game().gameInPlay) return world().find<bots::UserChatHandler>(fmt::format("Player{}Panel", seat));
+    const GameObject* panel = net_.participant(seat).uiPlayerInfo.get();
+    return panel ? panel->get<bots::UserChatHandler>() : nullptr;
+}
+
+}  // namespace varlo::net

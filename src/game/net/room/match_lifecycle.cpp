@@ -1,0 +1,155 @@
+#include "game/net/room/match_lifecycle.h"
+
+#include "engine/core/analytics.h"
+#include "engine/core/log.h"
+#include "engine/device/platform.h"
+#include "engine/device/settings_store.h"
+#include "game/account/player_handler.h"
+#include "game/bots/ai_controller.h"
+#include "game/match/game_controller.h"
+#include "game/match/records/level_info.h"
+#include "game/net/network_parts.h"
+#include "game/net/popups/error_popup.h"
+#include "game/scene_names.h"
+#include "game/shell/startup/last_scene_type.h"
+
+namespace varlo::net {
+namespace {
+
+constexpr const char* kReceivedFreeCoinsKey = "received_free_coins";
+constexpr const char* kOnlineGamesPlayedKey = "online_games_played";
+constexpr const char* kHasSeenRateKey = "has_seen_rate";
+
+constexpr int kFreeCourse = 0;
+constexpr int kFreeCoursePrize = 10;
+constexpr int kWelcomeCoins = 30;
+constexpr int kGamesBeforeRatePrompt = 3;
+
+}  // namespace
+
+void MatchLifecycle::OnGameControllerReady() {
+    net_.startSoloFromLobbyCallback = nullptr;
+    net_.localController = world().find<match::GameController>("GameController");
+    parts().phase = Phase::Playing;
+    // A link that broke while the scene loaded ends the match in this very frame.
+    if (!net_.isSinglePlayer && rooms().room()) payForRoom();
+    net_.clearAllColorSelectionCallbacks();
+    game().networkManager = net_;
+
+    log().info("Players Data Count:{}", net_.seatCount());
+    for (int seat = 0; seat < net_.seatCount(); ++seat) setUpSeat(seat);
+    game().updateCurrentPlayerText();
+    net_.onPlayerReady();
+    game().setLocalPlayerPosition(net_.localPlayerPosition);
+    parts().events.replay();
+}
+
+void MatchLifecycle::setUpSeat(int seat) {
+    const match::BasePlayer& player = net_.participant(seat);
+    parts().panels.addPlayerInfoAtPosition(seat);
+    game().setPlayerBallColor(player.ballType, player.selectedColor, seat, player.malletType);
+    if (bots::AIController* bot = player.aiController.get()) {
+        bot->localController = net_.localController;
+        bot->soundsController = game().soundsController;
+        bot->respondToChatEvent(bots::AIChatResponseType::Greeting);
+    }
+}
+
+void MatchLifecycle::payForRoom() {
+    const int course = match::LevelInfo::levelIndexFromID(net_.levelID);
+    auto* player = account::PlayerHandler::find(world());
+    if (course != kFreeCourse && player)
+        player->payForRoom(course, net_.roomCost, guarded(net_, &GameNetworkManager::onPayForRoomCompleted));
+}
+
+void MatchLifecycle::onPayForRoomCompleted(bool success) {
+    if (success) {
+        moneyWasTaken_ = true;
+    } else if (!std::exchange(hasRetriedPay_, true)) {
+        payForRoom();
+    } else {
+        showErrorPopup(world(), "Connection Error",
+                       "An error occured when trying to connect to your account. \n"
+                       "Please restart Varlo Zelkin and try again.",
+                       guarded(game(), &match::GameController::onLeavePress));
+    }
+}
+
+void MatchLifecycle::HandlePlayerWonMsg(int winner) {
+    // The last stake can be hit twice in one shot; only the first win pays.
+    if (parts().phase != Phase::Playing) return;
+    parts().phase = Phase::Over;
+    parts().panels.hideAll();
+
+    const bool won = winner == net_.localPlayerPosition;
+    const Rewards rewards = net_.isSinglePlayer ? Rewards{} : grantRewards(won);
+    parts().bots.respond(bots::AIChatResponseType::PostGame);
+    if (parts().bots.any()) {
+        net_.service<Analytics>().send(fmt::format("{} Bot Game: {} Won",
+                                                   net_.multiplayerTypeIsOneOnOne ? "1 vs 1" : "Group",
+                                                   won ? "Player" : "Bot"));
+    }
+    if (GameObject* exit = world().find("ExitButton")) exit->setActive(false);
+    game().onGameWon(winner, rewards.coins, rewards.tickets);
+}
+
+MatchLifecycle::Rewards MatchLifecycle::grantRewards(bool won) {
+    const int welcome = takeWelcomeCoins();
+    countOnlineGame();
+    auto* player = account::PlayerHandler::find(world());
+    if (!player) return {};
+
+    const bool isFree = match::LevelInfo::levelIndexFromID(net_.levelID) == kFreeCourse;
+    const int prize = isFree ? kFreeCoursePrize : net_.roomCost * net_.seatCount();
+    const Rewards rewards{won ? prize : welcome, player->availableTickets()};
+    if (rewards.coins > 0) player->addCoins(rewards.coins);
+    if (rewards.tickets > 0) {
+        player->addGoldTickets(rewards.tickets);
+        player->onUsedDailyTickets(rewards.tickets);
+    }
+    return rewards;
+}
+
+int MatchLifecycle::takeWelcomeCoins() {
+    auto& settings = net_.service<device::SettingsStore>();
+    if (settings.getInt(kReceivedFreeCoinsKey) == 1) return 0;
+    settings.setInt(kReceivedFreeCoinsKey, 1);
+    return kWelcomeCoins;
+}
+
+void MatchLifecycle::countOnlineGame() {
+    auto& settings = net_.service<device::SettingsStore>();
+    const int games = settings.getInt(kOnlineGamesPlayedKey) + 1;
+    settings.setInt(kOnlineGamesPlayedKey, games);
+    if (games < kGamesBeforeRatePrompt || settings.getInt(kHasSeenRateKey) == 1) return;
+    if (net_.service<device::DeviceInfo>().platform != device::PlatformKind::Android) return;
+    net_.service<device::RatePrompt>().show();
+    settings.setInt(kHasSeenRateKey, 1);
+}
+
+void MatchLifecycle::destroyAndGoToNewScene() {
+    if (!net_.returnHomeOnDisconnect) return;
+    auto* stack = shell::LastSceneType::find(world());
+    if (stack && (!net_.isSinglePlayer || net_.singlePlayerStartedFromLobby)) {
+        stack->clearStackExceptHome();
+        world().loadScene(net_.isPrivateMatch ? scenes::kPrivateLobby : scenes::kPublicLobby);
+    } else {
+        world().loadScene(scenes::kHome);
+    }
+    destroyActiveNetworkManager();
+}
+
+void MatchLifecycle::destroyActiveNetworkManager() {
+    log().info("Disconnected from photon");
+    if (auto* player = account::PlayerHandler::find(world())) {
+        player->eraseCurrentMatchInformation();
+        const bool blameless = !net_.didDisconnectOnPurpose || net_.seatCount() <= 1;
+        const bool running = net_.localController && game().gameInPlay;
+        if (std::exchange(moneyWasTaken_, false) && blameless && running) player->addCoins(net_.roomCost);
+    }
+    parts().connection.stopListening();
+    parts().roster.destroyRecords();
+    destroy(net_.object());
+}
+
+}  // namespace varlo::net

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+
+#include "game/net/network_part.h"
+
+namespace varlo::net {
+
+/// The way through the room service: connecting, its lobby, finding or making a room, and what each notice sets off.
+class RoomConnection final : public NetworkPart, private rooms::RoomListener {
+public:
+    using NetworkPart::NetworkPart;
+
+    void listen();
+    void stopListening();
+    void connect(GameNetworkManager::ConnectedCallback callback);
+    void joinRandomRoom(int seats);
+    void createRoom(int seats, const std::string& roomName, const std::string& password,
+                    GameNetworkManager::CreateMatchCallback callback);
+    void joinRoom(const std::string& roomName, const std::string& password);
+
+private:
+    void onConnected() override;
+    void onConnectedToMaster() override;
+    void onConnectFailed() override;
+    void onConnectionLost() override { onConnectFailed(); }
+    void onServiceFull() override;
+    void onDisconnected() override;
+    void onJoinedLobby() override;
+    void onLeftLobby() override;
+    void onRoomListUpdated() override;
+    void onCreatedRoom() override;
+    void onCreateRoomFailed() override;
+    void onJoinedRoom() override;
+    void onJoinRoomFailed() override;
+    void onJoinRandomFailed() override;
+    void onLeftRoom() override;
+    void onPlayerJoined(int player) override;
+    void onPlayerLeft(int player) override;
+    void onMasterSwitched(int newMaster) override;
+    void onRoomPropertiesChanged() override;
+    void onEvent(uint8_t code, const rooms::Value& content, int sender) override;
+
+    void openLobbyScreen();
+
+    std::string tmpPassword_;
+    GameNetworkManager::CreateMatchCallback createMatchCallback_;
+    bool admitted_ = false;
+};
+
+}  // namespace varlo::net
