@@ -35,7 +35,8 @@ struct BotKnowledge {
 /// attacks, `BotSwing` aims and strikes, and `BotPersona` gives it a profile and a voice.
 class AIController final : public Component {
 public:
-    static std::vector<std::string> getAllBotNames();
+    /// The text resource "BotNames".
+    static std::vector<std::string> getAllBotNames(const Context& context);
 
     AIController();
     ~AIController() override;

@@ -15,6 +15,10 @@ GameNetworkManager::GameNetworkManager() : parts_(new NetworkParts{*this}) {}
 
 GameNetworkManager::~GameNetworkManager() = default;
 
+void GameNetworkManager::awake() {
+    parts_->bots.fillBotNames();
+}
+
 void GameNetworkManager::start() {
     object().keepAcrossScenes();
     // Not sooner: the end of the last manager's connection is reported just before this, and is not this one's.
@@ -104,7 +108,7 @@ void GameNetworkManager::setNewPlayerPosition(int seat) {
 void GameNetworkManager::UpdateCurrentPlayer(int seat) {
     currentPlayer = seat;
     if (!localController) return;
-    parts_->poses.settle();
+    parts_->poses.forgetLastPoses();
     localController->stopStopWatch(seat);
     OnUpdateCurrentPlayerInGame();
 }

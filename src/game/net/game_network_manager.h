@@ -193,6 +193,7 @@ public:
     std::vector<std::string> uiPlayerPrefabsGroup;
 
 private:
+    void awake() override;
     void start() override;
     void onDestroy() override;
 

@@ -1,8 +1,21 @@
 #include "game/bots/chat/chat_data_handler.h"
 
 #include "engine/core/resources.h"
+#include "engine/ui/text/emoji.h"
 
 namespace varlo::bots {
+namespace {
+
+render::TexturePtr faded(const render::TexturePtr& icon) {
+    const auto paint = [icon] {
+        render::Bitmap bitmap = icon->bitmap();
+        for (render::Pixel& pixel : bitmap.pixels) pixel.a /= 3;
+        return bitmap;
+    };
+    return std::make_shared<render::Texture>(icon->width(), icon->height(), paint, icon->sampling());
+}
+
+}  // namespace
 
 void ChatDataHandler::awake() {
     const auto readGroups = [](const Record& list) {
@@ -36,6 +49,18 @@ const std::string& ChatDataHandler::getChatForGroupAndIndex(int groupID, int ind
 
 const std::string& ChatDataHandler::getEmojiForGroupAndIndex(int groupID, int index) const {
     return getAllEmojisForGroupID(groupID).at(index);
+}
+
+render::TexturePtr ChatDataHandler::getChatIconForGroupID(int groupID) const {
+    return faded(getPressedChatIconForGroupID(groupID));
+}
+
+render::TexturePtr ChatDataHandler::getPressedChatIconForGroupID(int groupID) const {
+    return ui::emojiTexture(context(), chats_.at(groupID).icon);
+}
+
+render::TexturePtr ChatDataHandler::getEmojiIconForGroupID(int groupID) const {
+    return faded(ui::emojiTexture(context(), emojis_.at(groupID).icon));
 }
 
 const std::vector<std::string>& ChatDataHandler::contentsOf(const ChatDataItem& pack) const {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/world.h"
+#include "engine/render/texture.h"
 #include "game/bots/chat/chat_data.h"
 
 namespace varlo::bots {
@@ -23,8 +24,10 @@ public:
     const std::vector<std::string>& getAllChatsForGroupID(int groupID) const { return chats_.at(groupID).entries; }
     const std::string& getEmojiForGroupAndIndex(int groupID, int index) const;
     const std::vector<std::string>& getAllEmojisForGroupID(int groupID) const { return emojis_.at(groupID).entries; }
-    const std::string& getChatIconForGroupID(int groupID) const { return chats_.at(groupID).icon; }
-    const std::string& getEmojiIconForGroupID(int groupID) const { return emojis_.at(groupID).icon; }
+    /// The icons of the picker's pages. The plain ones are faded.
+    render::TexturePtr getChatIconForGroupID(int groupID) const;
+    render::TexturePtr getPressedChatIconForGroupID(int groupID) const;
+    render::TexturePtr getEmojiIconForGroupID(int groupID) const;
     const std::string& getAttackEmoji() const { return attackEmoji_; }
 
     const std::vector<ChatDataItem>& packs() const { return packs_.data; }

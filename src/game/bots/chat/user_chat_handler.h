@@ -31,12 +31,11 @@ public:
     Ref<ui::Text> chatText;
     bool isLocalPlayer = false;
     bool closeChatAfterCompletion = true;
-    Ref<ChatDataHandler> chatDataHandler;
 
 private:
     void awake() override;
-    void start() override;
 
+    const ChatDataHandler& catalogue() const;
     bool busy() const;
     void open(GameObject& bubble, bool closesItself);
     Routine fadeIn(Ref<GameObject> bubble);

@@ -2,16 +2,12 @@
 
 #include <fmt/core.h>
 
-#include "engine/physics/body.h"
-#include "engine/render/particles.h"
 #include "game/bots/chat/user_chat_handler.h"
-#include "game/match/attacks/place_attack_controller.h"
 #include "game/match/game_controller.h"
 #include "game/match/pieces/player_controller.h"
 #include "game/net/network_parts.h"
 #include "game/net/pregame/color_selection_handler.h"
 #include "game/net/protocol/codec.h"
-#include "game/shell/sound/sounds_controller.h"
 
 namespace varlo::net {
 namespace {
@@ -29,14 +25,14 @@ void EventHandlers::handle(const Message& message, int sender) {
     NetworkParts& all = parts();
     const Overloaded table{
         [&](const ColorTakenEvent& m) { all.colors.handleColorTakenMessage(m.seat, m.color); },
-        [&](const UpdateBallMsg& m) { all.poses.UpdatePlayerBall(m); },
+        [&](const UpdateBallMsg& m) { game().updateBall(m.seat, m.position, m.rotation); },
         [&](const UpdateMalletMsg& m) { game().updateMallet(m.seat, m.position, m.rotation); },
         [&](const SyncStopWatchMsg& m) { game().syncStopWatchTime(m.runTime); },
         [&](const GameWonMsg& m) { net_.HandlePlayerWonMsg(m.winner); },
         [&](const AttackPlacedMsg& m) { OnAttackPlaced(m); },
         [&](const HideEmbedMsg& m) { game().hideEmbedSurroundForPlayer(m.seat); },
         [&](const SledgeHammerAttackMsg& m) { HandleSledgeHammerAttackMsg(m); },
-        [&](const AttackSetOffMsg& m) { HandleAttackSetOffMsg(m.objectName); },
+        [&](const AttackSetOffMsg& m) { game().setOffAttack(m.objectName); },
         [&](const BootAttackEnabledMsg& m) { HandleBootAttackMsg(m); },
         [&](const ShowMineExplosionMsg&) {},
         [&](const UpdateCurrentPlayerMsg& m) { net_.UpdateCurrentPlayer(m.seat); },
@@ -77,19 +73,6 @@ void EventHandlers::countTargetedAttack(int attacker, int target) {
     ++net_.participant(attacker).attacksUsed;
 }
 
-void EventHandlers::HandleAttackSetOffMsg(const std::string& objectName) {
-    auto* attack = world().find<match::PlaceAttackController>(objectName);
-    if (!attack || !attack->placed) return;
-    if (attack->object().tag() == "Mine") {
-        if (auto* explosion = world().find<render::ParticleEffect>("MineExplosion")) {
-            explosion->object().setPosition(attack->object().position());
-            explosion->play();
-        }
-        shell::playSound(world(), &shell::SoundsController::playHitMine);
-    }
-    destroy(attack->object());
-}
-
 void EventHandlers::handleWicketCompletionMsg(int seat, int progress) {
     // The last target is a win, never progress.
     if (progress >= std::ssize(game().Targets)) throw BadEvent{"progress beyond the course"};
@@ -112,7 +95,7 @@ void EventHandlers::handleUpdatePlayerOldPosMsg(const UpdatePlayerOldPosMsg& old
         pieces->playerBall->setActive(true);
         if (!pieces->physicsEnabled) pieces->enableBallPhysics();
     }
-    pieces->placeBall(old.position, Quat{});
+    pieces->followPose(old.position, Quat{});
 }
 
 void EventHandlers::handleChatMsg(const ChatMsg& chat) {

@@ -21,7 +21,6 @@ private:
     void OnAttackPlaced(const AttackPlacedMsg& placed);
     void HandleSledgeHammerAttackMsg(const SledgeHammerAttackMsg& attack);
     void HandleBootAttackMsg(const BootAttackEnabledMsg& attack);
-    void HandleAttackSetOffMsg(const std::string& objectName);
     void handleWicketCompletionMsg(int seat, int progress);
     void handleUpdatePlayerOldPosMsg(const UpdatePlayerOldPosMsg& old);
     void handleChatMsg(const ChatMsg& chat);

@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "engine/core/math.h"
+#include "game/match/attacks/attack_kinds.h"
 #include "game/match/records/colors.h"
 
 /// The events of a match. Each is declared once: its `fields` both write it and read it back with its checks.
@@ -111,19 +112,17 @@ struct GameWonMsg {
 
 struct AttackPlacedMsg {
     static constexpr Rules kRules{6, Shape::List, From::TurnHolder, During::Play};
-    static constexpr int kMine = 0;
-    static constexpr int kReverseMine = 1;
     int seat = 0;
     Vec3 position;
-    int type = kMine;
+    int type = match::kMineType;
     int id = 0;
     float rotation = 0;
     void fields(Fields& f) {
         f.ownSeat(seat);
         f.position(position);
-        f.integer(type, kMine, kReverseMine);
+        f.integer(type, match::kMineType, match::kReverseMineType);
         f.integer(id, 0, kMost / 2);
-        if (f.more(type != kMine)) f.number(rotation);
+        if (f.more(type != match::kMineType)) f.number(rotation);
     }
 };
 

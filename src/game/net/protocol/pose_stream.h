@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <optional>
 
 #include "game/net/network_part.h"
@@ -18,16 +17,14 @@ public:
     void sendMallet(const SeatPose& pose, bool force);
     /// From the device whose turn it is.
     void sendEveryBall();
-    void UpdatePlayerBall(const SeatPose& pose);
-    /// Puts each ball where it was last said to be, without the followers' lag, and forgets the turn's poses.
-    void settle();
+    /// So that the first pose of a turn always goes out.
+    void forgetLastPoses() { lastBall_ = lastMallet_ = std::nullopt; }
 
 private:
     void sendIfChanged(const Message& message, const SeatPose& pose, std::optional<SeatPose>& last, bool force);
 
     std::optional<SeatPose> lastBall_;
     std::optional<SeatPose> lastMallet_;
-    std::map<int, SeatPose> ballsByPlayerID_;
 };
 
 }  // namespace varlo::net

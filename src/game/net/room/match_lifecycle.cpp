@@ -29,7 +29,7 @@ constexpr int kGamesBeforeRatePrompt = 3;
 
 void MatchLifecycle::OnGameControllerReady() {
     net_.startSoloFromLobbyCallback = nullptr;
-    net_.localController = world().find<match::GameController>("GameController");
+    net_.localController = match::GameController::find(world());
     parts().phase = Phase::Playing;
     // A link that broke while the scene loaded ends the match in this very frame.
     if (!net_.isSinglePlayer && rooms().room()) payForRoom();

@@ -6,6 +6,7 @@
 #include "game/net/network_parts.h"
 #include "game/net/pregame/color_selection_handler.h"
 #include "game/scene_names.h"
+#include "game/shell/loading/loading_animator_controller.h"
 #include "game/shell/startup/last_scene_type.h"
 
 namespace varlo::net {
@@ -94,8 +95,7 @@ void RoomConnection::onJoinedLobby() {
 }
 
 void RoomConnection::openLobbyScreen() {
-    GameObject* overlay = world().find("LoadingPanel");
-    if (overlay && world().sceneName() != scenes::kHome) destroy(*overlay);
+    if (world().sceneName() != scenes::kHome) shell::removeLoadingPanel(world());
     if (!shell::consumeShowCoins(world())) return;
     if (auto* lobby = world().find<OneOnOneLobbyInputHandler>(OneOnOneLobbyInputHandler::kObjectName))
         lobby->onActiveMatchesPressed();

@@ -12,8 +12,9 @@ constexpr int kBotIDBase = 291;
 
 }  // namespace
 
-BotSeats::BotSeats(GameNetworkManager& manager)
-    : NetworkPart(manager), availableBotNames_(bots::AIController::getAllBotNames()) {}
+void BotSeats::fillBotNames() {
+    availableBotNames_ = bots::AIController::getAllBotNames(net_.context());
+}
 
 void BotSeats::addBot() {
     if (availableBotNames_.empty()) return;

@@ -11,8 +11,9 @@ namespace varlo::net {
 /// The bots of a room. They live on the device of its one human, so nothing about them needs to be agreed.
 class BotSeats final : public NetworkPart {
 public:
-    explicit BotSeats(GameNetworkManager& manager);
+    using NetworkPart::NetworkPart;
 
+    void fillBotNames();
     /// Under a name from the pool.
     void addBot();
     void addBot(const std::string& name);

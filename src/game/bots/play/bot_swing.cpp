@@ -1,0 +1,122 @@
+#include "game/bots/play/bot_swing.h"
+
+#include "engine/core/log.h"
+#include "engine/physics/body.h"
+#include "game/bots/play/bot_turn.h"
+#include "game/match/control/aim.h"
+#include "game/match/game_controller.h"
+#include "game/match/pieces/mallet_controller.h"
+#include "game/match/pieces/player_controller.h"
+#include "game/shell/sound/sounds_controller.h"
+
+namespace varlo::bots {
+namespace {
+
+/// Within this distance of its goal every bot aims true.
+constexpr float kSureDistance = 10;
+
+}  // namespace
+
+Routine BotSwing::swingForTime() {
+    if (!bot_.localController) co_return;
+    const Backswing backswing = plan();
+    const bool kicks = bot_.inBootAttackMode;
+    const Ref<GameObject> mallet = kicks ? game().Boot : pieces().playerMallet;
+
+    float from = backswing.startAngle;
+    float shown = from;
+    float totalTime = 0;
+    for (const Backswing::Leg& leg : backswing.legs) {
+        for (float progress = 0; progress <= 1; progress += bot_.deltaTime() / leg.time) {
+            // The boot is everybody's, so a turn that has run out lets go of it.
+            if (!mallet || (kicks && !bot_.hasControl)) co_return;
+            totalTime += bot_.deltaTime();
+            shown = lerpAngle(from, leg.angle, progress);
+            updateMalletPosition(*mallet, currentHitForce_ * clamp01(totalTime / backswing.swingTime), shown);
+            co_await nextFrame();
+        }
+        from = shown;
+    }
+    if (!mallet) co_return;
+    auto& controller = mallet->require<match::MalletController>();
+    if (bot_.inBootAttackMode) controller.applyHitToBallCallback = guarded(bot_, &AIController::applyHitToBall);
+    if (kicks == bot_.inBootAttackMode) controller.swing(bot_.lastValidMalletPos);
+}
+
+BotSwing::Backswing BotSwing::plan() {
+    const Vec3 ball = pieces().playerBall->position();
+    const Vec3 goal = chooseGoal(ball);
+    float aim = aim_.angleFor(goal, ball);
+    const float distance = glm::distance(ball, goal);
+    bot_.log().info("Rel Distance:{}", distance);
+
+    const float clumsiness = distance < kSureDistance ? 0 : 1 - bot_.difficulty;
+    const std::array errors{random().real(-25, 25), random().real(-5, 5), random().real(-5, 5),
+                            random().real(-6, 6) * clumsiness};
+    const float swingTime = getRandomSwingTime(random(), 1);
+    currentHitForce_ = queries().getIsFirstHit(seat())
+                           ? openingHitForce(random(), situation(), bot_.basePlayer->malletType, distance)
+                           : getHitForce(situation(), distance);
+    if (bot_.inBootAttackMode) {
+        bot_.lastValidMalletPos = game().Boot->position();
+        aim = getRandomStartDirection(random());
+        currentHitForce_ = 1;
+    }
+
+    const float first = random().real(0.1f * swingTime, 0.2f * swingTime);
+    const float second = random().real(0.2f * swingTime, 0.33f * swingTime);
+    return {aim + errors[0],
+            swingTime,
+            {{{aim + errors[1], first}, {aim + errors[2], second}, {aim + errors[3], swingTime - first - second}}}};
+}
+
+Vec3 BotSwing::chooseGoal(const Vec3& ball) {
+    const Vec3 gem = queries().getNextTargetGemPos(seat(), 0);
+    const Vec3 platform = queries().getTargetAttackPlatformPos(seat());
+    const bool tempted = shouldGoForAttackPlatform(random(), situation(), bot_.aggressiveness,
+                                                   glm::distance(ball, gem), glm::distance(ball, platform));
+    if ((tempted || isGoingForAttack_) && bot_.attackAvailable && !bot_.hasAttack) {
+        isGoingForAttack_ = true;
+        return platform;
+    }
+    if (!bot_.attackAvailable) isGoingForAttack_ = false;
+    return gem;
+}
+
+Situation BotSwing::situation() const {
+    return {net().levelID, bot_.basePlayer->wicketProgress, pieces().hitForce};
+}
+
+void BotSwing::updateMalletPosition(GameObject& mallet, float force, float angle) {
+    const float orbit = angle * kDegToRad;
+    mallet.setPosition(bot_.lastValidMalletPos + match::backswingOffset(orbit, force));
+    mallet.setLocalEuler(match::backswingEuler(orbit, force));
+    net().sendMalletPositionUpdate(seat(), mallet.position(), mallet.rotation(), true);
+}
+
+void BotSwing::applyHitToBall() {
+    if (!bot_.hasControl) return;
+    if (!pieces().physicsEnabled) pieces().enableBallPhysics();
+
+    if (std::exchange(bot_.inBootAttackMode, false)) {
+        shell::playSound(bot_.world(), &shell::SoundsController::playBootKick);
+        strike(*game().Boot, *game().piecesOf(bot_.targetedPlayer), match::kBootForce);
+        return bot_.turn().afterBootKick();
+    }
+    shell::playSound(bot_.world(), &shell::SoundsController::playBallHit);
+    if (pieces().stuckInGround) {
+        bot_.turn().afterFreeingBall();
+        net().sendHideEmbedMessage(seat());
+    } else {
+        bot_.ballInMotion = true;
+        strike(*pieces().playerMallet, pieces(), pieces().hitForce);
+    }
+    bot_.isInSwing = true;
+    game().stopStopWatch(seat());
+}
+
+void BotSwing::strike(const GameObject& mallet, match::PlayerController& struck, float fullSpeed) {
+    struck.body().setVelocity(match::strikeVelocity(mallet.localEuler().y, fullSpeed * currentHitForce_));
+}
+
+}  // namespace varlo::bots

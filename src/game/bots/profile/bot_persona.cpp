@@ -1,0 +1,104 @@
+#include "game/bots/profile/bot_persona.h"
+
+#include <array>
+
+#include "engine/core/log.h"
+#include "game/account/profile/picture_catalogue.h"
+#include "game/match/records/item_catalogue.h"
+
+namespace varlo::bots {
+namespace {
+
+constexpr int kMostPoints = 15000;
+constexpr int kPointsPerGame = 100;
+constexpr int kStrongMalletForce = 70;
+constexpr std::array kWeakMallets{"BasicMallet", "MericaMallet", "RectangleMallet", "FlamingoMallet",
+                                  "WhiteRabbitMallet"};
+constexpr std::array kEventNames{"Negative", "Greeting", "PostGame", "Scared", "AgressivePositive"};
+
+constexpr ChatAddress emoji(int group, int index) {
+    return {true, group, index};
+}
+
+constexpr ChatAddress text(int group, int index) {
+    return {false, group, index};
+}
+
+// A reply that is listed twice comes twice as often.
+constexpr std::array kNegative{emoji(1, 1), emoji(2, 0), emoji(2, 1), emoji(2, 2), emoji(2, 4), emoji(3, 5),
+                               emoji(4, 2), text(8, 5),  text(8, 0),  text(7, 3),  text(5, 5),  text(5, 4),
+                               text(5, 1),  text(4, 1),  text(3, 3),  text(1, 1)};
+constexpr std::array kGreeting{emoji(0, 0), emoji(0, 1), emoji(1, 5), text(0, 0), text(1, 0), text(3, 0), text(5, 0)};
+constexpr std::array kPostGame{emoji(4, 4), emoji(3, 0), emoji(1, 5), emoji(0, 0), emoji(0, 4), text(0, 1),
+                               text(0, 4),  text(2, 4),  text(3, 5),  text(2, 4),  text(7, 4)};
+constexpr std::array kScared{emoji(2, 1), emoji(2, 5), emoji(3, 3), emoji(3, 5), emoji(4, 2), text(8, 5),
+                             text(8, 0),  text(5, 4),  text(5, 1),  text(2, 3),  text(1, 1),  text(5, 4)};
+
+}  // namespace
+
+std::span<const ChatAddress> chatResponsesTo(AIChatResponseType event) {
+    switch (event) {
+        case AIChatResponseType::Negative: return kNegative;
+        case AIChatResponseType::Greeting: return kGreeting;
+        case AIChatResponseType::PostGame: return kPostGame;
+        case AIChatResponseType::Scared: return kScared;
+        case AIChatResponseType::AgressivePositive: break;
+    }
+    return {};
+}
+
+void BotPersona::makeProfile() {
+    match::BasePlayer& player = *bot_.basePlayer;
+    player.profilePicName = random().pick(bot_.context().shared<account::PictureCatalogue>().pictures()).name;
+    player.playerPoints = random().integer(0, kMostPoints);
+    player.gamesPlayed = player.playerPoints / kPointsPerGame;
+    // The last ball of the catalogue is for people only.
+    const auto& balls = bot_.context().shared<match::ItemCatalogue>().balls();
+    player.ballType = balls.at(random().integer(0, static_cast<int>(balls.size()) - 1)).data_name;
+    player.malletType = drawMallet();
+}
+
+std::string BotPersona::drawMallet() {
+    const auto& items = bot_.context().shared<match::ItemCatalogue>();
+    const auto* local = items.findMallet(bot_.context().shared<BotKnowledge>().localPlayerMalletName);
+    if (!local || local->force < kStrongMalletForce) return random().pick(kWeakMallets);
+    return random().pick(items.mallets()).data_name;
+}
+
+void BotPersona::enterRoom() {
+    bot_.difficulty = drawDifficulty();
+    bot_.aggressiveness = random().real(0.5f, 1);
+    if (net().levelID == "Beach") bot_.aggressiveness = 1;
+    bot_.run(chooseColorAfterTime(random().real(1, 5)));
+}
+
+float BotPersona::drawDifficulty() {
+    const std::string& course = net().levelID;
+    if (course == "Backyard" || course == "Moon" || (course == "Beach" && net().multiplayerTypeIsOneOnOne)) return 1;
+    return course == "Professional" ? random().real(0.5f, 0.95f) : random().real(0.9f, 1);
+}
+
+Routine BotPersona::chooseColorAfterTime(float time) {
+    co_await seconds(time);
+    const std::vector<int> free = queries().getAvailableColors();
+    // It was given a colour if the match began meanwhile.
+    if (free.empty() || match::isColor(bot_.basePlayer->selectedColor)) co_return;
+    net().onBotColorSelected(random().pick(free), seat());
+}
+
+void BotPersona::respondToChatEvent(AIChatResponseType event) {
+    if (chatResponsesTo(event).empty() || random().real(0, 0.75f) < 0.5f) return;
+    bot_.log().info("Responding to chat event:{}", kEventNames.at(static_cast<size_t>(event)));
+    float time = event == AIChatResponseType::PostGame ? random().real(1, 3) : random().real(2.5f, 6);
+    time *= random().real(1, 2);
+    time *= random().real(0.8f, 1.6f);
+    bot_.run(showChatAfterTime(event, time));
+}
+
+Routine BotPersona::showChatAfterTime(AIChatResponseType event, float time) {
+    co_await seconds(time);
+    const ChatAddress reply = random().pick(chatResponsesTo(event));
+    net().sendChatMessageForBot(seat(), reply.isEmoji, reply.group, reply.index);
+}
+
+}  // namespace varlo::bots
