@@ -1,25 +1,23 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/core/game_object.h"
 
+namespace varlo::shell {
+class CourseCard;
+}
+
 namespace varlo::net {
 
 class GameNetworkManager;
 
-/// What the two lobbies have in common: a connection, a list of priced courses to pick from, and their popups.
+/// What the two lobbies have in common: a connection, the courses to pick from, and their popups.
 class LobbyScreen : public Component {
 public:
-    /// One course of the list, as the scene built it.
-    struct Course {
-        std::string id;
-        std::function<void(const std::string& price)> showCost;
-        std::function<void(bool selected)> showSelected;
-    };
-
+    /// Takes the index in the course table. A course that the player cannot afford is not picked.
+    void onLevelSelected(int position);
     void showNoLevelSelectedPopup() { noLevelSelectedPopup->setActive(true); }
     void hideNoLevelSelectedPopup() { noLevelSelectedPopup->setActive(false); }
     void onFailedToConnectToPhoton() { connectionFailedPopup->setActive(true); }
@@ -29,20 +27,17 @@ public:
     Ref<GameNetworkManager> networkManager;
     Ref<GameObject> noLevelSelectedPopup;
     Ref<GameObject> connectionFailedPopup;
-    std::vector<Course> courses;
+    std::vector<Ref<shell::CourseCard>> statusImages;
+    /// Empty until a course is picked.
+    std::string selectedLevelID;
 
 protected:
-    /// Covers the screen until the connection stands, and prices the courses.
+    /// Covers the screen until the connection stands.
     void openLobby(bool isPrivate);
-    /// False, with the popup that says so, when the player cannot afford that course.
-    bool pickCourse(int position);
-    /// Empty until a course is picked.
-    const std::string& selectedLevelID() const { return selectedLevelID_; }
+    /// Covers the screen for a room request. False, with the popup that says so, when the connection has gone.
+    bool beginRoomRequest();
     void click() const;
-    void leaveForFirstScene() const;
-
-private:
-    std::string selectedLevelID_;
+    void leaveForFirstScene(const std::string& analyticsEvent) const;
 };
 
 }  // namespace varlo::net

@@ -51,6 +51,9 @@ private:
     int selectedMatchIndex_ = -1;
 };
 
+/// Its course and type, for a label.
+std::string describeMatch(const PrivateMatchInfoJSON& match);
+
 /// Whether the player has the coins for a room on that course. One who has too few is shown the popup that says so.
 bool checkRoomPrice(World& world, const std::string& levelID);
 

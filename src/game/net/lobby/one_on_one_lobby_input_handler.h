@@ -6,6 +6,10 @@
 #include "game/account/friends/social_friend.h"
 #include "game/net/lobby/lobby_screen.h"
 
+namespace varlo::account {
+class FriendCell;
+}
+
 namespace varlo::net {
 
 class MatchList;
@@ -16,9 +20,7 @@ class OneOnOneLobbyInputHandler final : public LobbyScreen, public account::Frie
 public:
     static constexpr const char* kObjectName = "InputHandler";
 
-    void onLevelSelected(int levelIndex);
-    /// `index` is the friend's place in the player's list.
-    void onCellSelected(int index);
+    void onCellSelected(const std::string& friendID);
     void onNextPressed();
     void onLoadAddFriendPressed();
     void onBackButtonPressed();
@@ -44,10 +46,10 @@ private:
     void addPlayerFriends();
     void createMatchWithFriends();
     void onPrivateInternetMatchCreated(bool success, const std::string& matchName, const std::string& matchPassword);
-    void onAddedPrivateMatchInfo(bool success);
-    void onExitNoGame();
     int getMaxPlayers() const;
     int getRequestDomain() const;
+
+    std::vector<Ref<account::FriendCell>> friendCells_;
 };
 
 }  // namespace varlo::net

@@ -50,6 +50,7 @@ private:
     void close();
 
     Ref<GameObject> overlay_;
+    Ref<GameNetworkManager> ownManager_;
     /// "Join now" was pressed, and waits for the old connection to end.
     bool joinOnDisconnect_ = false;
     /// The screen behind has lost its network manager to this popup.

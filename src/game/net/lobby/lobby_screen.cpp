@@ -1,0 +1,60 @@
+#include "game/net/lobby/lobby_screen.h"
+
+#include "engine/core/analytics.h"
+#include "engine/core/library.h"
+#include "game/match/records/level_info.h"
+#include "game/net/game_network_manager.h"
+#include "game/net/lobby/match_list.h"
+#include "game/scene_names.h"
+#include "game/shell/loading/loading_animator_controller.h"
+#include "game/shell/sound/sounds_controller.h"
+#include "game/shell/startup/last_scene_type.h"
+#include "game/shell/widgets/course_card.h"
+#include "services/rooms/room_service.h"
+
+namespace varlo::net {
+
+void LobbyScreen::openLobby(bool isPrivate) {
+    shell::showLoadingPanel(world(), guarded(*this, &LobbyScreen::onFailedToConnectToPhoton));
+    networkManager->isPrivateMatch = isPrivate;
+    networkManager->returnHomeOnDisconnect = false;
+    networkManager->connectToPhoton();
+}
+
+void LobbyScreen::onLevelSelected(int position) {
+    click();
+    const std::string course{match::LevelInfo::courseIDs.at(position)};
+    if (!checkRoomPrice(world(), course)) return;
+    selectedLevelID = course;
+    for (int each = 0; each < std::ssize(statusImages); ++each) statusImages[each]->setSelected(each == position);
+}
+
+bool LobbyScreen::beginRoomRequest() {
+    if (!networkManager || !service<rooms::RoomService>().connected()) {
+        onFailedToConnectToPhoton();
+        return false;
+    }
+    shell::showLoadingOverlay(world());
+    return true;
+}
+
+void LobbyScreen::onOkayOnConnectionFailedPressed() {
+    world().loadScene(scenes::kHome);
+}
+
+void LobbyScreen::getCoinsPressed() {
+    click();
+    shell::openStoreOnCoins(world());
+}
+
+void LobbyScreen::click() const {
+    shell::playSound(world(), &shell::SoundsController::playButtonTouch);
+}
+
+void LobbyScreen::leaveForFirstScene(const std::string& analyticsEvent) const {
+    click();
+    service<Analytics>().send(analyticsEvent);
+    world().loadScene(world().library().firstScene());
+}
+
+}  // namespace varlo::net

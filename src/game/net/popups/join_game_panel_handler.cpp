@@ -1,0 +1,140 @@
+#include "game/net/popups/join_game_panel_handler.h"
+
+#include "engine/core/analytics.h"
+#include "engine/core/log.h"
+#include "engine/core/text.h"
+#include "engine/ui/widgets/image.h"
+#include "engine/ui/widgets/text.h"
+#include "game/account/player_handler.h"
+#include "game/match/game_controller.h"
+#include "game/match/records/level_info.h"
+#include "game/net/game_network_manager.h"
+#include "game/net/lobby/match_list.h"
+#include "game/net/popups/error_popup.h"
+#include "game/net/pregame/color_selection_handler.h"
+#include "game/scene_names.h"
+#include "game/shell/loading/loading_animator_controller.h"
+
+namespace varlo::net {
+namespace {
+
+constexpr const char* kErrorName = "CantConnectError";
+
+/// A match or a pre-game room cannot run without its manager, and stays behind the popup as a still picture.
+void haltScene(World& world) {
+    if (auto* room = ColorSelectionHandler::find(world)) room->object().setActive(false);
+    if (auto* game = match::GameController::find(world)) {
+        game->gameInPlay = false;
+        game->object().setActive(false);
+    }
+}
+
+}  // namespace
+
+void JoinGamePanelHandler::awake() {
+    service<rooms::RoomService>().addListener(*this, *this);
+}
+
+void JoinGamePanelHandler::setGameInfo(const std::string& names, const std::string& matchName,
+                                       const std::string& matchPassword, const std::string& matchTypeString,
+                                       const std::string& levelID) {
+    service<Analytics>().send("Active Game Panel Shown");
+    matchInfo = {.name = matchName,
+                 .password = matchPassword,
+                 .levelid = levelID,
+                 .type = parseInt(matchTypeString).value_or(kOneOnOneMatch),
+                 .playerNames = splitMembers(names)};
+    if (const auto* player = account::PlayerHandler::find(world()))
+        matchInfo.playerids = friendIdsAmong(matchInfo.playerNames, player->friends);
+
+    playersText->setText(names);
+    priceText->setNumber(match::LevelInfo::roomPriceOf(levelID));
+    courseText->setText(describeMatch(matchInfo));
+    coursePicture->setPicture(match::LevelInfo::isCourse(levelID) ? "Courses/" + levelID : "");
+}
+
+void JoinGamePanelHandler::onJoinNowPressed() {
+    if (joinOnDisconnect_ || tryingToJoinGame) return;
+    service<Analytics>().send("Join Now Pressed");
+    if (!checkRoomPrice(world(), matchInfo.levelid)) return;
+    if (auto* old = GameNetworkManager::find(world())) {
+        old->returnHomeOnDisconnect = false;
+        old->didDisconnectOnPurpose = true;
+    }
+    auto& rooms = service<rooms::RoomService>();
+    if (!rooms.connected()) return loadGame();
+    joinOnDisconnect_ = true;
+    rooms.disconnect();
+}
+
+void JoinGamePanelHandler::onDisconnected() {
+    log().info("Disconnected from photon");
+    if (std::exchange(joinOnDisconnect_, false)) return loadGame();
+    if (tryingToJoinGame) onFailedToConnectToPhoton();
+}
+
+void JoinGamePanelHandler::loadGame() {
+    if (auto* old = GameNetworkManager::find(world())) {
+        old->destroyActiveNetworkManager();
+        haltScene(world());
+        strandedScreen_ = true;
+    }
+    auto& manager = GameNetworkManager::create(world());
+    manager.returnHomeOnDisconnect = false;
+    manager.levelID = matchInfo.levelid;
+    ownManager_ = manager;
+    tryingToJoinGame = true;
+    overlay_ = shell::showLoadingPanel(world(), guarded(*this, &JoinGamePanelHandler::onFailedToConnectToPhoton)).object();
+    manager.connectToPhoton(guarded(*this, &JoinGamePanelHandler::onConnectedToPhoton));
+}
+
+void JoinGamePanelHandler::onConnectedToPhoton(GameNetworkManager& networkManager) {
+    checkRoomPrice(world(), matchInfo.levelid) ? joinPrivateMatch(networkManager, matchInfo) : stopTrying();
+}
+
+void JoinGamePanelHandler::onJoinRoomFailed() {
+    log().info("Failed to join photon room");
+    if (!tryingToJoinGame) return;
+    stopTrying();
+    GameObject* error =
+        showErrorPopup(world(), "Game No Longer Exists", "The game you were trying to connect to no longer exists",
+                       guarded(*this, &JoinGamePanelHandler::hideCantJoinError));
+    if (error) error->setName(kErrorName);
+}
+
+void JoinGamePanelHandler::onFailedToConnectToPhoton() {
+    stopTrying();
+    failedToConnectOverlay->setActive(true);
+}
+
+void JoinGamePanelHandler::stopTrying() {
+    tryingToJoinGame = false;
+    if (overlay_) destroy(*overlay_);
+    // Left in place, it would be taken for the manager of the next solo match.
+    if (ownManager_) {
+        ownManager_->leavePhotonUnityRoom();
+        ownManager_->destroyActiveNetworkManager();
+    }
+}
+
+void JoinGamePanelHandler::hideCantJoinError() {
+    if (GameObject* error = world().find(kErrorName)) destroy(*error);
+    close();
+}
+
+void JoinGamePanelHandler::onJoinLaterPressed() {
+    service<Analytics>().send("Join Later Pressed");
+    stopTrying();
+    close();
+}
+
+void JoinGamePanelHandler::close() {
+    destroy(object());
+    if (!strandedScreen_) return;
+    // A lobby can start afresh, but a room that was left for this invitation is gone.
+    const std::string& scene = world().sceneName();
+    const bool inLobby = scene == scenes::kPublicLobby || scene == scenes::kPrivateLobby;
+    world().loadScene(inLobby ? scene : scenes::kHome);
+}
+
+}  // namespace varlo::net
