@@ -1,7 +1,9 @@
 #include "content/content.h"
 
+#include "content/chat/chat.h"
 #include "content/courses/course.h"
 #include "content/items/items.h"
+#include "content/online/online.h"
 #include "content/persistent/persistent.h"
 #include "content/workshop/workshop.h"
 
@@ -15,6 +17,8 @@ Library makeLibrary(Context& context) {
 
     addCourseToolScenes(library);
     addMatchMakerScene(library);
+    addChat(library, context);
+    addOnline(library, context);
     return library;
 }
 

@@ -100,7 +100,7 @@ void GameNetworkManager::HandlePlayerWonMsg(int winner) {
 }
 
 void GameNetworkManager::setNewPlayerPosition(int seat) {
-    if (parts_->phase != Phase::Playing) return;
+    if (parts_->phase != MatchPhase::Playing) return;
     parts_->poses.sendEveryBall();
     parts_->events.send(UpdateCurrentPlayerMsg{seat});
 }

@@ -6,7 +6,7 @@
 namespace varlo::net {
 
 /// Where a match stands on this device.
-enum class Phase {
+enum class MatchPhase {
     Gathering,  ///< In a lobby or the pre-game room.
     Loading,    ///< Started, but its scene is not ready yet.
     Playing,

@@ -16,7 +16,7 @@ namespace varlo::net {
 /// The collaborators behind one `GameNetworkManager`.
 struct NetworkParts {
     GameNetworkManager& manager;
-    Phase phase = Phase::Gathering;
+    MatchPhase phase = MatchPhase::Gathering;
 
     RoomConnection connection{manager};
     MatchLifecycle lifecycle{manager};

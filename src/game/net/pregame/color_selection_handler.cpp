@@ -1,5 +1,7 @@
 #include "game/net/pregame/color_selection_handler.h"
 
+#include <fmt/core.h>
+
 #include "engine/core/analytics.h"
 #include "engine/core/random.h"
 #include "engine/ui/builder.h"
@@ -46,7 +48,9 @@ void ColorSelectionHandler::findOrAddNetworkManager() {
     rooms().setOfflineMode(true);
     networkManager->isSinglePlayer = true;
     networkManager->multiplayerTypeIsOneOnOne = true;
-    const std::string& picked = Ref{shell::LastSceneType::find(world())}->selectedLevelName;
+    const std::string& picked = Ref {
+        shell::LastSceneType::find(world())
+        } -> selectedLevelName;
     networkManager->levelID = match::LevelInfo::isCourse(picked) ? picked : match::LevelInfo::courseIDs.front();
 }
 
@@ -163,7 +167,7 @@ Routine ColorSelectionHandler::countDownToStart(int secondsToStart) {
 }
 
 void ColorSelectionHandler::stopCountdown() {
-    if (networkManager->parts().phase != Phase::Gathering) return;
+    if (networkManager->parts().phase != MatchPhase::Gathering) return;
     stopBotCountdown();
     clearCountdown();
     if (rooms().isMaster()) networkManager->sendStopCountdownMsg();
@@ -214,7 +218,8 @@ void ColorSelectionHandler::startGame() {
 void ColorSelectionHandler::startSoloGame() {
     stopRoutines();
     if (!rooms().connected()) return onDisconnectedFromPhotonForSolo();
-    networkManager->startSoloFromLobbyCallback = guarded(*this, &ColorSelectionHandler::onDisconnectedFromPhotonForSolo);
+    networkManager->startSoloFromLobbyCallback =
+        guarded(*this, &ColorSelectionHandler::onDisconnectedFromPhotonForSolo);
     rooms().disconnect();
 }
 

@@ -7,12 +7,16 @@
 namespace varlo::net {
 namespace {
 
-bool isTimely(During during, Phase phase) {
+bool isTimely(During during, MatchPhase phase) {
     switch (during) {
-        case During::Room: return phase == Phase::Gathering;
-        case During::Play: return phase == Phase::Playing;
-        case During::PlayOrEnd: return phase == Phase::Playing || phase == Phase::Over;
-        case During::Always: break;
+        case During::Room:
+            return phase == MatchPhase::Gathering;
+        case During::Play:
+            return phase == MatchPhase::Playing;
+        case During::PlayOrEnd:
+            return phase == MatchPhase::Playing || phase == MatchPhase::Over;
+        case During::Always:
+            break;
     }
     return true;
 }
@@ -52,7 +56,7 @@ void EventChannel::setColorSelectionSceneLoaded() {
 }
 
 void EventChannel::inOrder(std::function<void()> action) {
-    if (parts().phase == Phase::Loading) return eventCache_.push_back(std::move(action));
+    if (parts().phase == MatchPhase::Loading) return eventCache_.push_back(std::move(action));
     action();
 }
 
@@ -63,7 +67,7 @@ void EventChannel::replay() {
 
 bool EventChannel::mustWait(uint8_t code) const {
     if (!colorSelectionSceneLoaded_) return true;
-    if (parts().phase != Phase::Loading) return false;
+    if (parts().phase != MatchPhase::Loading) return false;
     const auto rules = rulesOf(code);
     return rules && (rules->during == During::Play || rules->during == During::PlayOrEnd);
 }

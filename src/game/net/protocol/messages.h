@@ -121,7 +121,7 @@ struct AttackPlacedMsg {
         f.ownSeat(seat);
         f.position(position);
         f.integer(type, match::kMineType, match::kReverseMineType);
-        f.integer(id, 0, kMost / 2);
+        f.integer(id, 0, Fields::kMost / 2);
         if (f.more(type != match::kMineType)) f.number(rotation);
     }
 };
@@ -242,8 +242,8 @@ struct ProfileInfoMsg {
     void fields(Fields& f) {
         f.ownSeat(seat);
         for (std::string* each : {&name, &malletType, &ballType, &profilePicName}) f.text(*each);
-        f.integer(gamesPlayed, -kMost);
-        f.integer(points, -kMost);
+        f.integer(gamesPlayed, -Fields::kMost);
+        f.integer(points, -Fields::kMost);
     }
 };
 

@@ -22,7 +22,7 @@ void StartHandshake::sendStartGameMessage() {
 void StartHandshake::handleStartGameMessage() {
     net_.sendMessageConfirmed();
     // A resend may have crossed the confirmation.
-    if (parts().phase != Phase::Gathering) return;
+    if (parts().phase != MatchPhase::Gathering) return;
     // This player came in as the host was closing the room.
     if (!match::isColor(net_.participant(net_.localPlayerPosition).selectedColor)) return net_.leavePhotonUnityRoom();
     beginLoading();
@@ -31,7 +31,7 @@ void StartHandshake::handleStartGameMessage() {
 
 void StartHandshake::beginLoading() {
     parts().roster.keepOnlyReadySeats();
-    parts().phase = Phase::Loading;
+    parts().phase = MatchPhase::Loading;
     if (net_.seatCount() <= 2) net_.multiplayerTypeIsOneOnOne = true;
     parts().roster.dropStrangers();
 }

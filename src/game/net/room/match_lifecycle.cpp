@@ -30,7 +30,7 @@ constexpr int kGamesBeforeRatePrompt = 3;
 void MatchLifecycle::OnGameControllerReady() {
     net_.startSoloFromLobbyCallback = nullptr;
     net_.localController = match::GameController::find(world());
-    parts().phase = Phase::Playing;
+    parts().phase = MatchPhase::Playing;
     // A link that broke while the scene loaded ends the match in this very frame.
     if (!net_.isSinglePlayer && rooms().room()) payForRoom();
     net_.clearAllColorSelectionCallbacks();
@@ -77,17 +77,16 @@ void MatchLifecycle::onPayForRoomCompleted(bool success) {
 
 void MatchLifecycle::HandlePlayerWonMsg(int winner) {
     // The last stake can be hit twice in one shot; only the first win pays.
-    if (parts().phase != Phase::Playing) return;
-    parts().phase = Phase::Over;
+    if (parts().phase != MatchPhase::Playing) return;
+    parts().phase = MatchPhase::Over;
     parts().panels.hideAll();
 
     const bool won = winner == net_.localPlayerPosition;
     const Rewards rewards = net_.isSinglePlayer ? Rewards{} : grantRewards(won);
     parts().bots.respond(bots::AIChatResponseType::PostGame);
     if (parts().bots.any()) {
-        net_.service<Analytics>().send(fmt::format("{} Bot Game: {} Won",
-                                                   net_.multiplayerTypeIsOneOnOne ? "1 vs 1" : "Group",
-                                                   won ? "Player" : "Bot"));
+        net_.service<Analytics>().send(fmt::format(
+            "{} Bot Game: {} Won", net_.multiplayerTypeIsOneOnOne ? "1 vs 1" : "Group", won ? "Player" : "Bot"));
     }
     if (GameObject* exit = world().find("ExitButton")) exit->setActive(false);
     game().onGameWon(winner, rewards.coins, rewards.tickets);

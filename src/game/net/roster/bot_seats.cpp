@@ -25,7 +25,7 @@ void BotSeats::addBot() {
 
 void BotSeats::addBot(const std::string& name) {
     const int seat = net_.seatCount();
-    if (seat >= match::kMaxSeats || parts().phase != Phase::Gathering || !rooms().otherPlayers().empty()) return;
+    if (seat >= match::kMaxSeats || parts().phase != MatchPhase::Gathering || !rooms().otherPlayers().empty()) return;
 
     GameObject& object = world().create("Bot");
     object.keepAcrossScenes();

@@ -52,7 +52,7 @@ void ColorClaim::onColorConfirmed(int color) {
 void ColorClaim::handleColorTakenMessage(int seat, int color) {
     if (const int holder = net_.colorTakenByIndex(color); holder != seat) {
         if (holder >= 0) throw BadEvent{"the colour is another's"};
-        if (parts().phase != Phase::Gathering) throw BadEvent{"the colours are settled"};
+        if (parts().phase != MatchPhase::Gathering) throw BadEvent{"the colours are settled"};
     }
     log().info("Player ID:{} Color Index:{}", seat, color);
     net_.participant(seat).selectedColor = color;

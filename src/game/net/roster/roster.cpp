@@ -39,7 +39,8 @@ void Roster::seatRoomPlayers() {
     const int localID = rooms().localPlayerId();
     // The tutorial seats its player before there is any room.
     for (int id : rooms().room() ? rooms().players() : std::vector{localID})
-        if (seatOf(id) < 0 && net_.seatCount() < match::kMaxSeats) net_.playersData.emplace_back(blankRecord(world(), id));
+        if (seatOf(id) < 0 && net_.seatCount() < match::kMaxSeats)
+            net_.playersData.emplace_back(blankRecord(world(), id));
     net_.localPlayerPosition = std::max(seatOf(localID), 0);
 }
 
@@ -74,7 +75,7 @@ void Roster::handleProfileInfoMessage(const ProfileInfoMsg& profile) {
 
 void Roster::onPlayerJoined(int playerID) {
     if (playerID == rooms().localPlayerId()) return;
-    if (parts().phase != Phase::Gathering) return dropStrangers();
+    if (parts().phase != MatchPhase::Gathering) return dropStrangers();
     // Until then there are no seats, and the room will be read as it is.
     if (!parts().events.colorSelectionSceneLoaded()) return;
 
@@ -90,10 +91,10 @@ void Roster::onPlayerJoined(int playerID) {
 
 void Roster::onPlayerLeft(int playerID) {
     if (const int seat = seatOf(playerID); seat >= 0) {
-        if (parts().phase == Phase::Gathering) removePlayerAtIndexInColorSelection(seat);
-        if (parts().phase == Phase::Playing) removePlayerAtIndexInGame(seat);
+        if (parts().phase == MatchPhase::Gathering) removePlayerAtIndexInColorSelection(seat);
+        if (parts().phase == MatchPhase::Playing) removePlayerAtIndexInGame(seat);
     }
-    if (parts().phase == Phase::Gathering) {
+    if (parts().phase == MatchPhase::Gathering) {
         parts().colors.onPlayerLeft(playerID);
     } else {
         dropStrangers();
