@@ -2,11 +2,16 @@
 
 #include <array>
 #include <memory>
+#include <ranges>
 #include <string>
 #include <vector>
 
 #include "engine/core/world.h"
 #include "game/match/records/base_player.h"
+
+namespace varlo::account {
+class PlayerHandler;
+}
 
 namespace varlo::net {
 class GameNetworkManager;
@@ -108,6 +113,12 @@ public:
     BasePlayer* recordOf(int seat) const;
     /// Only once the seat's ball is built.
     PlayerController* piecesOf(int seat) const;
+    /// Of every seat that has them, in order.
+    auto allPieces() const {
+        return std::views::iota(0, seatCount()) | std::views::filter([this](int seat) { return piecesOf(seat); }) |
+               std::views::transform([this](int seat) -> PlayerController& { return *piecesOf(seat); });
+    }
+    account::PlayerHandler& localPlayer() const;
     bool isSolo() const;
     bool isTutorial() const { return static_cast<bool>(onboardingHandler); }
 
@@ -172,6 +183,9 @@ private:
     void start() override;
     void fixedUpdate() override;
     void update() override;
+
+    void joinTutorial();
+    void showUserBestScoreForLevel();
 
     std::unique_ptr<Parts> parts_;
 };

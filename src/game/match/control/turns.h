@@ -1,0 +1,61 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/math.h"
+#include "engine/core/routine.h"
+#include "game/match/control/shot_watch.h"
+
+namespace varlo::match {
+
+/// As in "Wizard's turn" and "James' turn".
+std::string turnTextFor(const std::string& name);
+
+/// Hands the turn from seat to seat, ends the local one, and keeps the other devices' balls in step with this one's.
+class Turns {
+public:
+    explicit Turns(GameController& game) : game_(game) {}
+
+    void setIsNewUsersTurn(int seat);
+    void endTurn();
+    Routine EndTurnAfterDelay(float delayTime);
+    bool getBallHasStopped() { return stillness_.sample(game_); }
+    /// Each physics step: the end-of-shot test and the pose broadcast.
+    void step();
+
+    void onPlayerTurnTimeout(int seat);
+    void stopStopWatch(int seat);
+    void syncStopWatchTime(float stopWatchTime);
+
+    void updateBall(int seat, const Vec3& position, const Quat& rotation);
+    void updateMallet(int seat, const Vec3& position, const Quat& rotation);
+
+    void updateCurrentPlayerText();
+    /// Just the name of whoever has the turn; nothing in a solo match.
+    void resetPlayerNameText();
+
+    /// Rises at each hand-over, so that what was put off can tell whether its turn is over.
+    int number() const { return number_; }
+    /// The local stopwatch ran out during a swing.
+    bool timeIsUp() const { return timeIsUp_; }
+
+    /// The striker has passed its target or picked up an attack, and shoots again.
+    bool madeItThroughTarget = false;
+
+private:
+    void takeControl(int seat);
+    void setAsUsersTurn();
+    void watch(int seat);
+    void switchPlatforms(bool on);
+    void clearTee(int seat);
+    void startStopwatch(int seat);
+    void broadcastPoses();
+
+    GameController& game_;
+    StillnessTest stillness_;
+    float currentPositionUpdateTime_ = 0;
+    int number_ = 0;
+    bool timeIsUp_ = false;
+};
+
+}  // namespace varlo::match
