@@ -3,7 +3,6 @@
 #include "engine/core/animator.h"
 #include "engine/physics/body.h"
 #include "game/bots/ai_controller.h"
-#include "game/bots/chat/chat_selection_handler.h"
 #include "game/match/attacks/placement.h"
 #include "game/match/camera/camera_controller.h"
 #include "game/match/control/aim.h"
@@ -120,10 +119,8 @@ void Attacks::enableAllBallPhysics() {
 void Attacks::onTappedUser(int seat) {
     playSound(game_.world(), &SoundsController::playButtonTouch);
     if (attackFadeShowing) return attack(seat);
-    const BasePlayer* record = game_.recordOf(seat);
-    if (!record) return;
     if (seat != game_.localSeat() || !game_.chatShowing) return showDetailsOf(seat);
-    if (auto* picker = record->uiPlayerInfo->getInChildren<bots::ChatSelectionHandler>()) picker->hide();
+    if (game_.closeChatPicker) game_.closeChatPicker();
     showDetailsOf(kNoSeat);
 }
 

@@ -32,7 +32,7 @@ Routine HandController::drag() {
     offset = kRestOffset;
     co_await seconds(kPause);
     const std::array directions{object().forward(), -object().forward(), object().right(), -object().right()};
-    for (const Vec3 direction : directions) {
+    for (const Vec3& direction : directions) {
         co_await tween(2 * kDragTime, [this, direction](float t) {
             offset = kRestOffset + direction * (kDragReach * (1 - std::abs(2 * t - 1)));
         });
