@@ -4,6 +4,7 @@
 #include "content/courses/course.h"
 #include "content/items/items.h"
 #include "content/online/online.h"
+#include "content/match/match.h"
 #include "content/persistent/persistent.h"
 #include "content/workshop/workshop.h"
 
@@ -13,6 +14,7 @@ Library makeLibrary(Context& context) {
     Library library;
     addShellObjects(library, context);
     addItems(library, context);
+    addMatch(library, context);
     addCoursePictures(context);
 
     addCourseToolScenes(library);

@@ -3,6 +3,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "drive/play.h"
 #include "engine/core/text.h"
 
 namespace varlo::drive {
@@ -72,6 +73,8 @@ const Command kCommands[] = {
     {"drag", "X1 Y1 X2 Y2 SECONDS", "in pixels from the bottom left", drag},
     {"type", "TEXT", "into the field that has the caret", [](Line& line) { line.player().type(line.rest()); }},
     {"shake", "", "shake the device", [](Line& line) { line.player().shake(); }},
+    {"stroke", "", "wait for the turn, aim at the next target and strike", [](Line& line) { stroke(line.player()); }},
+    {"play-out", "", "every player does so until the results show", [](Line& line) { playOut(line.driver); }},
     {"tree", "", "print the visible widgets", [](Line& line) { line.output << line.player().tree(); }},
     {"shot", "FILE.png", "save the screen", [](Line& line) { line.player().shot(line.rest()); }},
 };

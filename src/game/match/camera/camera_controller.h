@@ -42,8 +42,8 @@ public:
 
     Ref<GameObject> target;
     /// x is the distance from the target along the ground, and y the height above it.
-    Vec3 viewingOffset{10, 5, 0};
-    Vec3 hittingOffset{7.5f, 3.2f, 0};
+    Vec3 viewingOffset{10.5f, 4.2f, 0};
+    Vec3 hittingOffset{8, 2.9f, 0};
     Vec3 placeAttackOffset{11, 13, 0};
     bool hitEnabled = false;
     /// From waking until the first move to a target has ended, too.
