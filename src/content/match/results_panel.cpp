@@ -1,3 +1,4 @@
+#include "content/chat/chat.h"
 #include "content/match/match_screens.h"
 #include "game/match/game_controller.h"
 #include "game/match/results/post_game_panel_handler.h"
@@ -14,6 +15,7 @@ PostGamePanelHandler::Card addCard(const Builder& cards, int seat) {
     const Builder info = root.shape("Info", {400, 430}, kWhite).shadow();
     const Builder face = info.shape("Face", {376, 250}, ui::kCream, 20).bottom(12);
     const Builder cell = info.shape("Cell", {196, 196}, kWhite, ui::kRound).top(20);
+    addChatWidgets(root);
     return {.root = root,
             .info = info,
             .cell = cell,
@@ -24,13 +26,13 @@ PostGamePanelHandler::Card addCard(const Builder& cards, int seat) {
 }
 
 Builder addBanner(const Builder& content, std::string name, std::string text, const Color& color) {
-    const Builder banner = content.shape(std::move(name), {760, 140}, color, ui::kRound).border(8).shadow().y(420);
+    const Builder banner = content.shape(std::move(name), {760, 130}, color, ui::kRound).border(8).shadow().y(450);
     banner.label("Text", std::move(text), 88);
     return banner;
 }
 
 void addEarnings(PostGamePanelHandler& panel, const Builder& content) {
-    const Builder earned = content.shape("EarnedBackground", {760, 110}, ui::kCream, ui::kRound).y(-270);
+    const Builder earned = content.shape("EarnedBackground", {760, 110}, ui::kCream, ui::kRound).y(-300);
     earned.text("Caption", "You earned", 40).width(260).left(44);
     const auto amount = [&](std::string name, std::string_view icon, float x) {
         return earned.icon(std::move(name), icon, 80).x(x).text("Amount", "", 52).width(140).left(92);
@@ -68,10 +70,10 @@ void addResultsPanel(match::GameController& game, const Builder& canvas) {
     addEarnings(panel, content);
     content.button("ContinueButton", "Continue", Tone::Primary)
         .size(440, 120)
-        .y(-430)
+        .y(-445)
         .onClick(panel, &PostGamePanelHandler::onContinuePressed);
 
-    const Builder cards = content.group("Cards", {0, 0}).y(20);
+    const Builder cards = content.group("Cards", {0, 0});
     for (int seat = 0; seat < match::kMaxSeats; ++seat) panel.cards[seat] = addCard(cards, seat);
     panel.pushNotificationPopup = addPushPrompt(panel, sheet);
     game.postGamePanelHandler = panel;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <memory>
 #include <ranges>
 #include <string>
@@ -176,8 +175,6 @@ public:
     bool hasControl = false;
     /// The local chat picker is open, and touches belong to it.
     bool chatShowing = false;
-    /// Set by the picker that is open.
-    std::function<void()> closeChatPicker;
 
 private:
     struct Parts;

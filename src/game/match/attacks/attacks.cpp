@@ -3,6 +3,7 @@
 #include "engine/core/animator.h"
 #include "engine/physics/body.h"
 #include "game/bots/ai_controller.h"
+#include "game/bots/chat/chat_selection_panel_controller.h"
 #include "game/match/attacks/placement.h"
 #include "game/match/camera/camera_controller.h"
 #include "game/match/control/aim.h"
@@ -120,7 +121,8 @@ void Attacks::onTappedUser(int seat) {
     playSound(game_.world(), &SoundsController::playButtonTouch);
     if (attackFadeShowing) return attack(seat);
     if (seat != game_.localSeat() || !game_.chatShowing) return showDetailsOf(seat);
-    if (game_.closeChatPicker) game_.closeChatPicker();
+    const GameObject& panel = *game_.recordOf(seat)->uiPlayerInfo;
+    if (auto* picker = panel.getInChildren<bots::ChatSelectionPanelController>()) picker->hideChatPicker(true);
     showDetailsOf(kNoSeat);
 }
 

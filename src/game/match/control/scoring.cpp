@@ -141,7 +141,6 @@ void Scoring::onGameWon(int winner, int coinsWon, int ticketsWon) {
     game_.stroke().abandon();
     game_.nextArrowController->object().setActive(false);
     game_.display->clearForResults();
-    game_.chatShowing = false;
     const net::GameNetworkManager& network = *game_.networkManager;
     for (const auto& record : network.playersData)
         if (record->uiPlayerInfo) record->uiPlayerInfo->setActive(false);
