@@ -8,6 +8,7 @@ int main(int count, char** arguments) {
     CLI::App program{"Measures Varlo Zelkin, and prints one figure a line.", "varlo-bench"};
     program.require_subcommand(1);
     bench::addPhysics(program);
+    bench::addBots(program);
     try {
         return app::parseCommandLine(program, count, arguments).value_or(0);
     } catch (const std::exception& error) {
