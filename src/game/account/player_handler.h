@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/clock.h"
 #include "game/account/friends/social_friend.h"
 #include "game/match/records/base_player.h"
 
@@ -64,10 +65,10 @@ public:
     void setPlayerBall(const std::string& itemID);
     void setPlayerMallet(const std::string& itemID);
     void showNotEnoughCoinsPopup(const std::string& currency);
-    void payForRoom(int roomID, int cost, Completion done);
+    void payForRoom(int roomID, int cost, const Completion& done);
     /// `purchaseType` is "Mallet", "Ball", "Chat", "Emoji", "ProfilePicture" or "CurrencyExchange".
     void makePurchase(int cost, const std::string& currency, const std::string& itemID, const std::string& purchaseType,
-                      const std::string& catalogVersion, bool isOfflinePurchase, PurchaseCompletion done);
+                      const std::string& catalogVersion, bool isOfflinePurchase, const PurchaseCompletion& done);
     /// The gold tickets that can be claimed now, 0 to 5.
     int availableTickets();
     void onUsedDailyTickets(int tickets);
@@ -75,19 +76,19 @@ public:
     // Account.
 
     using BasePlayer::setPlayerName;
-    void setPlayerName(const std::string& name, Completion done);
+    void setPlayerName(const std::string& name, const Completion& done);
     /// An address that belongs to another account switches this device to that account.
-    void linkEmailAccount(const std::string& email, const std::string& password, EmailLinkCompletion done);
-    void sendAccountRecoveryEmail(Completion done);
-    void linkFacebookAccountToPlayFab(const std::string& token, Completion done, bool forceLink);
-    void unlinkFacebookAccount(Completion done);
+    void linkEmailAccount(const std::string& email, const std::string& password, const EmailLinkCompletion& done);
+    void sendAccountRecoveryEmail(const Completion& done);
+    void linkFacebookAccountToPlayFab(const std::string& token, const Completion& done, bool forceLink);
+    void unlinkFacebookAccount(const Completion& done);
 
     // Friends.
 
-    void addFriendWithEmail(const std::string& email, Completion done = {});
-    void addFriendWithTitleDisplayName(const std::string& displayName, Completion done = {});
-    void addFriendWithUsername(const std::string& username, Completion done = {});
-    void addFriendWithPlayerID(const std::string& playerID, Completion done = {});
+    void addFriendWithEmail(const std::string& email, const Completion& done = {});
+    void addFriendWithTitleDisplayName(const std::string& displayName, const Completion& done = {});
+    void addFriendWithUsername(const std::string& username, const Completion& done = {});
+    void addFriendWithPlayerID(const std::string& playerID, const Completion& done = {});
     void acceptFriendRequest(const std::string& playerID, const std::string& keyForData);
     void rejectFriendRequest(const std::string& playerID, const std::string& keyForData);
     void deleteFriend(const std::string& playerID, const std::string& firebaseID, bool sendRemote);
@@ -101,7 +102,7 @@ public:
     void updateCurrentMatchInformation(bool isInProgress, const std::string& matchName,
                                        const std::string& matchPassword, const std::string& levelID,
                                        const std::vector<std::string>& playerIDs,
-                                       const std::vector<std::string>& playerNames, int type, Completion done = {});
+                                       const std::vector<std::string>& playerNames, int type, const Completion& done = {});
     void eraseCurrentMatchInformation();
     /// Each friend's running match that includes this player goes to the home screen or the private lobby.
     void getFriendsGameInfo();
@@ -128,6 +129,7 @@ private:
     void onApplicationQuit() override;
 
     std::unique_ptr<AccountParts> parts_;
+    UtcTime appStartTime_;
 };
 
 }  // namespace varlo::account

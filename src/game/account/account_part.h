@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/core/log.h"
+#include "engine/device/settings_store.h"
+#include "game/account/player_handler.h"
+#include "services/backend/backend.h"
+
+namespace varlo {
+class Analytics;
+}
+
+namespace varlo::account {
+
+/// The base of `PlayerHandler`'s collaborators: the way to the player, to each other and to the device's services.
+class AccountPart : public Referable {
+public:
+    AccountPart(PlayerHandler& owner, AccountParts& parts) : player_(owner), parts_(parts) {}
+
+protected:
+    PlayerHandler& player() const { return player_; }
+    AccountParts& parts() const { return parts_; }
+    World& world() const { return player_.world(); }
+    Log& log() const { return player_.log(); }
+    Analytics& analytics() const { return player_.service<Analytics>(); }
+    device::SettingsStore& settings() const { return player_.service<device::SettingsStore>(); }
+    backend::Backend& backend() const { return player_.service<backend::Backend>(); }
+
+    /// A callback that is dropped once the player has gone, or has switched to another account.
+    template <class Callback>
+    auto forThisAccount(Callback callback) const {
+        return guarded(*this, [this, id = player_.playfabID, callback = std::move(callback)](const auto& result) {
+            if (player_.playfabID == id) callback(result);
+        });
+    }
+
+    /// For a write whose failure is only logged.
+    auto loggingUpdateFailure() const {
+        return guarded(*this, [this](const auto& result) {
+            if (!result) log().error("Error: Failed to update user data{}", result.error().message);
+        });
+    }
+
+private:
+    PlayerHandler& player_;
+    AccountParts& parts_;
+};
+
+/// Calls a completion that may be empty.
+template <class Callback, class... Args>
+void complete(const Callback& done, const Args&... args) {
+    if (done) done(args...);
+}
+
+}  // namespace varlo::account

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "game/account/account_part.h"
+#include "services/cloud/cloud.h"
+
+namespace varlo::account {
+
+/// The player's adapter to the cloud database, where players leave each other requests, answers and invitations, and
+/// to push messaging. Unless the sign-in has succeeded, no database operation does anything.
+class FirebaseHandler : public AccountPart {
+public:
+    using AccountPart::AccountPart;
+
+    /// However it ends, the backend login follows.
+    void signIn();
+    void logAnalyticsLogin();
+
+    /// Asks for the messaging token, once, when notifications are permitted.
+    void addFirebaseMessagingListeners();
+    /// Waits for the token when that has not come yet.
+    void subscribeToTopic(const std::string& topic);
+    void addNewMessageReceivedHandler(cloud::Cloud::MessageHandler handler);
+
+    /// For the account that is logged in now, in place of any other's.
+    void addDatabaseListeners();
+    void addJSONToDatabase(const cloud::Path& path, const std::string& json);
+    void updateConfirmedFriendsOnDB(const std::vector<std::string>& friendIDs);
+    void getConfirmedFriendsForPlayer(const std::string& playerID);
+
+    void addPotentialRequestToDB(const std::string& otherID);
+    /// These two also remove the request of that key, when there is one.
+    void addAcceptedToDB(const std::string& otherID, const std::string& requestKey);
+    void addRejectRequestToDB(const std::string& otherID, const std::string& requestKey);
+    void removeFriendRequest(const std::string& key);
+    /// Takes back the requests that this player has left for `otherID`.
+    void withdrawFriendRequests(const std::string& otherID);
+    /// These two empty the player's own node.
+    void removeDeleteRequestFromDB();
+    void clearAcceptedRequests();
+
+    /// These two hand over what is waiting in the player's own node, as its listener would.
+    void getPotentialFriendIDsFromDB();
+    void getRejectedFriendIDsFromDB();
+
+private:
+    using ChildHandler = std::function<void(const cloud::Child&)>;
+
+    cloud::Cloud& cloud() const { return player().service<cloud::Cloud>(); }
+    cloud::Path own(const char* section) const { return {section, player().playfabID}; }
+    void listen(const char* section, ChildHandler handler);
+    void readEach(const cloud::Path& path, const char* failure, ChildHandler handler);
+    void pushOnce(const cloud::Path& path, const std::string& value, const char* failure);
+    void onRequest(const cloud::Child& child);
+    void onRejection(const cloud::Child& child);
+
+    bool firebaseLoginSuccessful_ = false;
+    bool tokenRequested_ = false;
+    bool firebaseMessagingInitialized_ = false;
+    std::string tmpTopicSubscription_;
+};
+
+}  // namespace varlo::account

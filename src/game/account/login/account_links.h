@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+
+#include "game/account/account_part.h"
+
+namespace varlo::account {
+
+/// The e-mail address and the social account that lead to the player's account. Linking one that already belongs to
+/// another account switches this device to that account.
+class AccountLinks : public AccountPart {
+public:
+    using AccountPart::AccountPart;
+
+    void apply(const backend::AccountInfo& info);
+    void setSocialLinked(bool linked);
+
+    void linkEmailAccount(const std::string& email, const std::string& password, const EmailLinkCompletion& done);
+    void sendAccountRecoveryEmail(const Completion& done);
+    void linkFacebookAccountToPlayFab(const std::string& token, const Completion& done, bool forceLink);
+    void unlinkFacebookAccount(const Completion& done);
+
+private:
+    /// Lives as long as a link, and the login that may follow it, and wipes its password as it ends.
+    struct EmailAttempt {
+        EmailAttempt(std::string email, std::string password, EmailLinkCompletion done)
+            : email(std::move(email)), password(std::move(password)), done(std::move(done)) {}
+        ~EmailAttempt();
+
+        std::string email;
+        std::string password;
+        EmailLinkCompletion done;
+    };
+
+    void onEmailRefused(const std::shared_ptr<EmailAttempt>& attempt, const ServiceError& error);
+    void onEmailConnected(const EmailAttempt& attempt);
+    void loginWithSocialToken(const std::string& token, const Completion& done);
+    void onSocialConnected(const Completion& done);
+
+    std::string linkedEmail_;
+};
+
+}  // namespace varlo::account

@@ -1,0 +1,160 @@
+#include "game/account/login/login.h"
+
+#include "engine/core/clock.h"
+#include "engine/device/platform.h"
+#include "game/account/account_parts.h"
+#include "game/account/names.h"
+#include "game/account/settings_keys.h"
+#include "game/configuration.h"
+#include "game/shell/loading/loading_animator_controller.h"
+
+namespace varlo::account {
+namespace {
+
+using backend::DeviceKind;
+using device::DeviceInfo;
+using device::PlatformKind;
+
+constexpr size_t kShortestName = 3;
+constexpr size_t kLongestName = 23;
+constexpr int kMostNameTries = 3;
+
+std::optional<DeviceKind> phoneKind(PlatformKind platform) {
+    if (platform == PlatformKind::Android) return DeviceKind::Android;
+    if (platform == PlatformKind::IOS) return DeviceKind::IOS;
+    return std::nullopt;
+}
+
+}  // namespace
+
+void Login::loginToPlayFab() {
+    const auto& device = player().service<DeviceInfo>();
+    const auto onAnswer = guarded(*this, [this](const Result<std::string>& login) {
+        if (!login) return onLoginFailure(login.error());
+        backend().onLoginResumed(guarded(*this, &Login::onLoginResumed));
+        onLoginSuccess(*login);
+    });
+    if (const auto kind = phoneKind(device.platform)) {
+        backend().loginWithDevice(*kind, device.id, !getHasUserAccountForPlayFab(), onAnswer);
+    } else if (device.platform == PlatformKind::Editor) {
+        const auto& configuration = player().service<Configuration>();
+        backend().loginWithUsername(configuration.developmentUsername, configuration.developmentPassword, onAnswer);
+    }
+}
+
+bool Login::getHasUserAccountForPlayFab() {
+    const bool hasAccount = settings().getInt(keys::kHasLoggedIn) > 0;
+    if (!hasAccount) parts().wallet.allowRemoteInventoryOverride = true;
+    return hasAccount;
+}
+
+std::string Login::getCustomIDForUser() {
+    if (settings().getString(keys::kCustomId).empty()) settings().setString(keys::kCustomId, randomName());
+    return settings().getString(keys::kCustomId);
+}
+
+std::string Login::randomName() const {
+    const auto today = std::chrono::floor<std::chrono::days>(player().service<Clock>().utcNow());
+    return generateRandomStringForLogin(player().random(), today);
+}
+
+void Login::switchTo(const std::string& playerID) {
+    parts().wallet.allowRemoteInventoryOverride = true;
+    const auto& device = player().service<DeviceInfo>();
+    const auto kind = phoneKind(device.platform);
+    backend().linkDevice(kind.value_or(DeviceKind::Custom), kind ? device.id : getCustomIDForUser(), true,
+                         guarded(*this, [this](const Result<>& link) {
+                             if (!link) log().error("Error: Failed to link account:{}", link.error().message);
+                         }));
+    onLoginSuccess(playerID);
+}
+
+void Login::onLoginSuccess(const std::string& playerID) {
+    log().info("PlayFab Login Succcessful");
+    settings().setInt(keys::kHasLoggedIn, 1);
+    const std::string formerID = std::exchange(player().playfabID, playerID);
+    if (!formerID.empty() && formerID != playerID) parts().friendsList.forgetAll();
+
+    FirebaseHandler& cloud = parts().firebaseHandler;
+    cloud.logAnalyticsLogin();
+    parts().friendsList.getPlayerFriends(true);
+    parts().wallet.synchronise();
+    parts().profile.synchronise();
+    requestAccountInfo();
+    cloud.addFirebaseMessagingListeners();
+    cloud.addDatabaseListeners();
+    cloud.subscribeToTopic("user_" + playerID);
+    player().eraseCurrentMatchInformation();
+}
+
+void Login::onLoginFailure(const ServiceError& error) {
+    log().error("Error: Failed to login to PlayFab");
+    log().error("{}", error.report());
+    shell::removeLoadingPanel(world());
+    player().updatePlayerInfoIfHome();
+}
+
+/// What was won or bought while the server was away reaches it now.
+void Login::onLoginResumed() {
+    parts().wallet.synchronise();
+    parts().profile.synchronise();
+}
+
+void Login::requestAccountInfo() {
+    backend().getAccountInfo(backend::Identifier::PlayerId, player().playfabID,
+                             forThisAccount([this](const Result<backend::AccountInfo>& info) {
+                                 if (info) {
+                                     applyAccountInfo(*info);
+                                 } else {
+                                     log().error("Error: Failed to get account data");
+                                 }
+                                 shell::removeLoadingPanel(world());
+                             }));
+}
+
+void Login::applyAccountInfo(const backend::AccountInfo& info) {
+    const bool settled = settings().getInt(keys::kNameSettled) == 1;
+    if (info.displayName.empty() || (settled && info.displayName == "default")) {
+        giveDefaultName();
+    } else {
+        storeName(info.displayName);
+        settings().setInt(keys::kNameSettled, 1);
+    }
+    parts().links.apply(info);
+    player().updatePlayerInfoIfHome();
+}
+
+void Login::giveDefaultName() {
+    ++numberOfNameGenerationTries_;
+    const std::string name = randomName();
+    storeName(name);
+    setPlayerName(name, [this](bool success) {
+        const bool unreachable = player().service<DeviceInfo>().reachability == device::Reachability::None;
+        if (success || unreachable || numberOfNameGenerationTries_ >= kMostNameTries) {
+            settings().setInt(keys::kNameSettled, 1);
+        } else {
+            giveDefaultName();
+        }
+    });
+}
+
+void Login::setPlayerName(const std::string& name, const Completion& done) {
+    const size_t length = characterCount(name);
+    if (length < kShortestName || length > kLongestName || !backend().loggedIn()) return complete(done, false);
+    backend().setDisplayName(lowerCase(name), guarded(*this, [this, done](const Result<std::string>& stored) {
+                                 if (stored) {
+                                     storeName(*stored);
+                                 } else {
+                                     log().error("Error: Error setting player name:{}", stored.error().message);
+                                 }
+                                 complete(done, static_cast<bool>(stored));
+                                 player().updatePlayerInfoIfHome();
+                             }));
+}
+
+void Login::storeName(const std::string& name) {
+    player().playerName = name;
+    settings().setString(keys::PLAYER_USERNAME_KEY, name);
+}
+
+}  // namespace varlo::account

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "game/account/account_part.h"
+
+namespace varlo::account {
+
+/// The login, all that a login sets in motion, and the display name.
+class Login : public AccountPart {
+public:
+    using AccountPart::AccountPart;
+
+    /// By device on a phone, and by the configured name in the editor. There is no second attempt in a run.
+    void loginToPlayFab();
+    /// After a login by e-mail or social network: moves this device to that account, and loads the account.
+    void switchTo(const std::string& playerID);
+    void setPlayerName(const std::string& name, const Completion& done);
+
+private:
+    bool getHasUserAccountForPlayFab();
+    std::string getCustomIDForUser();
+    std::string randomName() const;
+
+    void onLoginSuccess(const std::string& playerID);
+    void onLoginFailure(const ServiceError& error);
+    void onLoginResumed();
+    void requestAccountInfo();
+    void applyAccountInfo(const backend::AccountInfo& info);
+    void giveDefaultName();
+    void storeName(const std::string& name);
+
+    int numberOfNameGenerationTries_ = 0;
+};
+
+}  // namespace varlo::account

@@ -1,0 +1,80 @@
+#include "game/account/records.h"
+
+#include <limits>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/record.h"
+#include "engine/core/text.h"
+
+namespace varlo::account {
+namespace {
+
+using nlohmann::ordered_json;
+
+std::string dump(const ordered_json& record) {
+    return record.dump(-1, ' ', false, ordered_json::error_handler_t::replace);
+}
+
+template <class List>
+std::optional<List> readIds(std::string_view json, const char* field) {
+    if (json.empty()) return List{};
+    return tryRead(json, [field](const Record& record) { return List{record.get<std::vector<std::string>>(field, {})}; });
+}
+
+}  // namespace
+
+std::string textIn(const backend::UserData& data, const char* key) {
+    const auto found = data.find(key);
+    return found == data.end() ? "" : found->second;
+}
+
+std::optional<int> countIn(const backend::UserData& data, const char* key) {
+    const std::optional<int> count = parseInt(textIn(data, key));
+    return count >= 0 ? count : std::nullopt;
+}
+
+std::string OfflinePurchases::toJson() const {
+    ordered_json list = ordered_json::array();
+    for (const OfflinePurchaseItem& item : purchases)
+        list.push_back({{"item_id", item.item_id},
+                        {"item_type", item.item_type},
+                        {"currency_type", item.currency_type},
+                        {"catalog_version", item.catalog_version},
+                        {"cost", item.cost}});
+    return dump({{"purchases", list}});
+}
+
+std::optional<OfflinePurchases> OfflinePurchases::fromJson(std::string_view json) {
+    if (json.empty()) return OfflinePurchases{};
+    return tryRead(json, [](const Record& record) {
+        OfflinePurchases queue;
+        for (const Record& item : record["purchases"].items())
+            queue.purchases.push_back({item["item_id"].text(), item["item_type"].text(), item["currency_type"].text(),
+                                       item["catalog_version"].text(),
+                                       item["cost"].integer(0, std::numeric_limits<int>::max())});
+        return queue;
+    });
+}
+
+std::string ConfirmedFriendsJSON::toJson() const {
+    return dump({{"friendIDs", friendIDs}});
+}
+
+std::optional<ConfirmedFriendsJSON> ConfirmedFriendsJSON::fromJson(std::string_view json) {
+    return readIds<ConfirmedFriendsJSON>(json, "friendIDs");
+}
+
+std::string IsOnlineJSON::toJson() const {
+    return dump({{"sendername", sendername}, {"friendIDs", friendIDs}});
+}
+
+std::string LocalConfirmedFriends::toJson() const {
+    return dump({{"friendids", friendids}});
+}
+
+std::optional<LocalConfirmedFriends> LocalConfirmedFriends::fromJson(std::string_view json) {
+    return readIds<LocalConfirmedFriends>(json, "friendids");
+}
+
+}  // namespace varlo::account

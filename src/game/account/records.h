@@ -1,0 +1,63 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "services/backend/records.h"
+
+/// The records that the account stores on the device, on the backend and in the cloud database. Reading gives
+/// nothing for malformed text, and an empty record for no text.
+namespace varlo::account {
+
+inline constexpr const char* kPointsData = "points";
+inline constexpr const char* kGamesPlayedData = "games_played";
+inline constexpr const char* kPictureData = "profile_pic_name";
+inline constexpr const char* kActiveGameData = "active_game";
+
+/// Empty when the key is missing.
+std::string textIn(const backend::UserData& data, const char* key);
+/// Nothing when the key is missing, or holds anything but a count.
+std::optional<int> countIn(const backend::UserData& data, const char* key);
+
+struct OfflinePurchaseItem {
+    std::string item_id;
+    std::string item_type;
+    std::string currency_type;
+    std::string catalog_version;
+    int cost = 0;
+};
+
+struct OfflinePurchases {
+    /// Oldest first.
+    std::vector<OfflinePurchaseItem> purchases;
+
+    std::string toJson() const;
+    static std::optional<OfflinePurchases> fromJson(std::string_view json);
+};
+
+/// The list that a player publishes, for friends to see whether they are on it.
+struct ConfirmedFriendsJSON {
+    std::vector<std::string> friendIDs;
+
+    std::string toJson() const;
+    static std::optional<ConfirmedFriendsJSON> fromJson(std::string_view json);
+};
+
+struct IsOnlineJSON {
+    std::string sendername;
+    std::vector<std::string> friendIDs;
+
+    std::string toJson() const;
+};
+
+/// This device's memory of who is a mutual friend.
+struct LocalConfirmedFriends {
+    std::vector<std::string> friendids;
+
+    std::string toJson() const;
+    static std::optional<LocalConfirmedFriends> fromJson(std::string_view json);
+};
+
+}  // namespace varlo::account

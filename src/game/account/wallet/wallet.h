@@ -1,0 +1,48 @@
+#pragma once
+
+#include "game/account/account_part.h"
+#include "game/account/records.h"
+
+namespace varlo::account {
+
+/// The id under which the backend sells it: "Chat_3" for the chat group 3.
+std::string backendItemId(const OfflinePurchaseItem& item);
+
+/// Balances and belongings. Every change is written to the settings store at once.
+class Wallet : public AccountPart {
+public:
+    using AccountPart::AccountPart;
+
+    void loadCache();
+    /// Merges the backend's inventory with this device's, then sends the purchases that were made offline.
+    void synchronise();
+
+    /// Any code but those of the tickets means coins.
+    int balance(const std::string& currency) const { return purseOf(currency).amount; }
+    /// On the backend too.
+    void add(const std::string& currency, int amount);
+    /// On this device alone; false, and nothing taken, when there is too little.
+    bool remove(const std::string& currency, int amount);
+
+    bool hasItem(const std::string& itemID) const;
+    void setItemOwned(const std::string& itemID, bool owned);
+    /// As above, but a chat or emoji group goes into its list.
+    void setOwned(const std::string& purchaseType, const std::string& itemID, bool owned);
+
+    /// The next merge may raise this device's balances to the backend's.
+    bool allowRemoteInventoryOverride = false;
+
+private:
+    struct Purse {
+        int& amount;
+        const char* key;
+    };
+
+    Purse purseOf(const std::string& currency) const;
+    void change(const std::string& currency, int by);
+    void addOnBackend(const std::string& currency, int amount);
+    void mergeBalance(const backend::Inventory& inventory, const char* currency, const char* event, int whenAsked);
+    void mergeItem(const std::string& backendId);
+};
+
+}  // namespace varlo::account
