@@ -10,6 +10,7 @@
 #include "engine/device/http.h"
 #include "engine/device/settings_store.h"
 #include "engine/physics/physics.h"
+#include "services/clients.h"
 
 namespace varlo::app {
 namespace {
@@ -53,7 +54,7 @@ void Application::makeDevice(const Options& options, const Surroundings& surroun
     const Clock& clock = context_.provide(surroundings.clock);
     Log& log = context_.provide(surroundings.log);
     context_.make<Configuration>(options.configuration);
-    context_.make<Resources>(options.assetsFolder.empty() ? Resources::locate() : options.assetsFolder);
+    context_.make<Resources>(options.assets());
     context_.make<Random>(options.seed ? *options.seed : unpredictableBits());
     context_.make<Analytics>(clock, options.dataFolder / "analytics.jsonl");
 
@@ -72,6 +73,7 @@ void Application::makeDevice(const Options& options, const Surroundings& surroun
     context_.make<device::Links>();
     context_.make<device::RatePrompt>();
     world_.addSystem(context_.make<device::Http>());
+    world_.addSystem(context_.make<ServiceClients>(context_, surroundings.server));
     context_.make<physics::Physics>(world_);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/library.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "services/wire/transport.h"
 
 namespace varlo::app {
 
@@ -16,6 +17,7 @@ public:
     struct Surroundings {
         const Clock& clock;
         Log& log;
+        wire::Transport& server;
     };
 
     /// Throws, saying why in one line, when the data folder or the assets cannot be used.

@@ -5,7 +5,9 @@
 #include "app/frame_pacer.h"
 #include "app/view.h"
 #include "engine/audio/speaker.h"
+#include "engine/core/resources.h"
 #include "engine/render/screen_capture.h"
+#include "server/local_server.h"
 
 namespace varlo::app {
 namespace {
@@ -43,7 +45,9 @@ void play(const Options& options, View::Kind kind) {
     if (options.verbose) log.toConsole();
 
     const SystemClock clock;
-    Application application{options, {clock, log}};
+    server::LocalServer ownServer{{options.dataFolder / "server"}, Resources{options.assets()}, clock, log};
+    server::MemoryTransport transport{ownServer};
+    Application application{options, {clock, log, transport}};
     View view{kind, options};
     application.context().shared<render::ScreenCapture>().source = [&] { return view.capture(application); };
     device::WindowEvents::serve(application.context().get<device::Links>());

@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
+#include "engine/core/resources.h"
 #include "engine/core/text.h"
 
 namespace varlo::app {
@@ -60,7 +61,8 @@ void declareSettings(CLI::App& program, Options& options) {
         {"--rate-page", &settings.ratePage, "Where the rate prompt leads"},
         {"--tracker-address", &settings.trackerAddress, "The issue tracker that takes bug reports"},
         {"--tracker-project-key", &settings.trackerProjectKey, "The tracker's project for them"},
-        {"--cloud-database-address", &settings.cloudDatabaseAddress, "The name of the cloud database"},
+        {"--development-username", &settings.developmentUsername, "The account of the editor platform"},
+        {"--development-password", &settings.developmentPassword, "Its password"},
         {"--ads-android-game-id", &settings.adsAndroidGameId, "The first advert network's id for this game"},
         {"--ads-ios-game-id", &settings.adsIosGameId, "The same on iOS"},
         {"--ads-sdk-key", &settings.adsSdkKey, "The second advert network's key"}};
@@ -68,6 +70,10 @@ void declareSettings(CLI::App& program, Options& options) {
 }
 
 }  // namespace
+
+std::filesystem::path Options::assets() const {
+    return assetsFolder.empty() ? Resources::locate() : assetsFolder;
+}
 
 void declareOptions(CLI::App& program, Options& options) {
     program.add_option("--server", options.server, "Play through the varlo-server that printed this address")

@@ -34,6 +34,8 @@ struct Options {
     bool verbose = false;
     /// Only the real game touches the user's keyring.
     bool useKeyring = false;
+
+    std::filesystem::path assets() const;
 };
 
 /// Declares the options that the game and the driver share. Each can also be given in the configuration file.

@@ -1,6 +1,7 @@
 #include "content/content.h"
 
 #include "content/chat/chat.h"
+#include "content/account/account.h"
 #include "content/courses/course.h"
 #include "content/items/items.h"
 #include "content/online/online.h"
@@ -21,6 +22,7 @@ Library makeLibrary(Context& context) {
     addMatchMakerScene(library);
     addChat(library, context);
     addOnline(library, context);
+    addAccount(library, context);
     return library;
 }
 

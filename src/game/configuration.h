@@ -8,7 +8,10 @@ namespace varlo {
 struct Configuration {
     bool debugEnabled = false;
 
-    std::string cloudDatabaseAddress = "varlo";
+    /// The account that the editor platform logs in to. A user name is a player id with an e-mail address linked.
+    std::string developmentUsername;
+    std::string developmentPassword;
+
     std::string adsAndroidGameId = "varlo-android";
     std::string adsIosGameId = "varlo-ios";
     std::string adsSdkKey;

@@ -14,6 +14,7 @@ constexpr float kTapPatience = 3;
 
 Device::Device(Driver& driver, std::string name, app::Options initial)
     : options(std::move(initial)), driver_(driver), name_(std::move(name)) {
+    transport_ = std::make_unique<server::MemoryTransport>(driver_.server());
     log_.listen([this](Log::Level, std::string_view line) {
         logLines.emplace_back(line);
         if (options.verbose) fmt::print(stderr, "{}: {}\n", name_, line);
@@ -23,7 +24,8 @@ Device::Device(Driver& driver, std::string name, app::Options initial)
 Device& Device::start() {
     if (running()) fail("the game is already running");
     idleSettings_.reset();
-    application_ = std::make_unique<app::Application>(options, app::Application::Surroundings{driver_.clock(), log_});
+    application_ =
+        std::make_unique<app::Application>(options, app::Application::Surroundings{driver_.clock(), log_, *transport_});
     context().get<Analytics>().listener = [this](const AnalyticsEvent& event) { analytics.push_back(event); };
     context().shared<render::ScreenCapture>().source = [this] { return driver_.view().capture(application()); };
     driver_.frame();
@@ -45,6 +47,12 @@ device::SettingsStore& Device::settings() {
     std::filesystem::create_directories(options.dataFolder);
     if (!idleSettings_) idleSettings_.emplace(log_, options.dataFolder / app::Application::kSettingsFile);
     return *idleSettings_;
+}
+
+server::LinkConditions& Device::network() {
+    auto* transport = dynamic_cast<server::MemoryTransport*>(transport_.get());
+    if (!transport) fail("the server is in another process");
+    return transport->conditions();
 }
 
 void Device::fail(std::string_view why) {

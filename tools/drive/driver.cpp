@@ -5,6 +5,7 @@
 #include "app/frame_pacer.h"
 #include "app/view.h"
 #include "engine/core/random.h"
+#include "engine/core/resources.h"
 #include "game/scene_names.h"
 
 namespace varlo::drive {
@@ -90,6 +91,15 @@ void Driver::waitUntil(std::string_view what, const std::function<bool()>& done,
 
 const Clock& Driver::clock() const {
     return pacer_ ? static_cast<const Clock&>(systemClock_) : virtualClock_;
+}
+
+server::LocalServer& Driver::server() {
+    if (!server_) {
+        if (options_.verbose) serverLog_.toConsole();
+        server_.emplace(server::LocalServer::Options{options_.dataFolder / ".server", options_.seed.value_or(1)},
+                        Resources{options_.assets()}, clock(), serverLog_);
+    }
+    return *server_;
 }
 
 app::View& Driver::view() {

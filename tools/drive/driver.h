@@ -11,6 +11,7 @@
 #include "engine/core/analytics.h"
 #include "engine/core/temp_folder.h"
 #include "engine/device/settings_store.h"
+#include "server/local_server.h"
 
 namespace varlo::app {
 class FramePacer;
@@ -43,6 +44,8 @@ public:
 
     /// Also while the game is not running, to prepare a run or to see what one left.
     device::SettingsStore& settings();
+    /// Delays, cuts or thins its links to the server inside this process; also while the game is not running.
+    server::LinkConditions& network();
 
     /// Touches the centre of the widget of that name or text. It gives one that is on its way a moment to appear, and
     /// fails when it is hidden or something else would take the touch. "Card/Buy" is a "Buy" inside a "Card".
@@ -98,6 +101,7 @@ private:
     Driver& driver_;
     std::string name_;
     Log log_;
+    std::unique_ptr<wire::Transport> transport_;
     std::optional<device::SettingsStore> idleSettings_;
     std::unique_ptr<app::Application> application_;
 };
@@ -130,6 +134,8 @@ public:
     bool within(float patience, const std::function<bool()>& done);
 
     const Clock& clock() const;
+    /// The server inside this process that all devices share, in the folder ".server" beside theirs.
+    server::LocalServer& server();
     /// Moves the calendar of every device and of the server. Only on the virtual clock.
     void shiftDate(std::chrono::seconds by) { virtualClock_.shiftDate(by); }
     /// Made when it is first needed.
@@ -148,6 +154,8 @@ private:
     SystemClock systemClock_;
     std::unique_ptr<app::FramePacer> pacer_;  ///< Only on the real clock.
     int framesOwed_ = 0;
+    Log serverLog_;
+    std::optional<server::LocalServer> server_;
     std::unique_ptr<app::View> view_;
     std::vector<std::unique_ptr<Device>> devices_;
     Device* watched_ = nullptr;
