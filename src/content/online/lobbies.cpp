@@ -2,6 +2,7 @@
 #include "content/frontend/pieces.h"
 #include "content/online/online.h"
 #include "content/online/screens.h"
+#include "game/account/screens/pick_a_friend_title_panel_controller.h"
 #include "game/net/game_network_manager.h"
 #include "game/net/lobby/one_on_one_lobby_input_handler.h"
 #include "game/net/lobby/public_lobby_input_handler.h"
@@ -40,9 +41,10 @@ void addLobbyPopups(const ui::Builder& canvas, LobbyScreen& lobby) {
     lobby.noLevelSelectedPopup =
         addNotice(canvas, "NoLevelSelectedPopup", "Pick a course", "Tap the course that you would like to play first.",
                   guarded(lobby, &LobbyScreen::hideNoLevelSelectedPopup));
-    lobby.connectionFailedPopup = addNotice(canvas, "ConnectionFailedPopup", "Can't connect",
-                                            "The game server could not be reached. Check your connection and try again.",
-                                            guarded(lobby, &LobbyScreen::onOkayOnConnectionFailedPressed));
+    lobby.connectionFailedPopup =
+        addNotice(canvas, "ConnectionFailedPopup", "Can't connect",
+                  "The game server could not be reached. Check your connection and try again.",
+                  guarded(lobby, &LobbyScreen::onOkayOnConnectionFailedPressed));
 }
 
 void addFriendPicker(const ui::Builder& body, PrivateLobby& lobby) {
@@ -87,7 +89,8 @@ void buildPublicLobby(World& world) {
 void buildPrivateLobby(World& world) {
     const ui::Builder canvas = buildFrontEnd(world);
     auto& lobby = addLobby<PrivateLobby>(world);
-    addLobbyHeader(canvas, lobby, "Pick a friend");
+    const Header header = addLobbyHeader(canvas, lobby, "Pick a friend");
+    header.title.add<account::PickAFriendTitlePanelController>().networkManager = lobby.networkManager;
 
     const auto body = addBody(canvas);
     addFriendPicker(body, lobby);
