@@ -7,12 +7,14 @@
 #include "content/online/online.h"
 #include "content/match/match.h"
 #include "content/persistent/persistent.h"
+#include "content/shell/shell_screens.h"
 #include "content/workshop/workshop.h"
 
 namespace varlo::content {
 
 Library makeLibrary(Context& context) {
     Library library;
+    addShellScreens(library, context);
     addShellObjects(library, context);
     addItems(library, context);
     addMatch(library, context);

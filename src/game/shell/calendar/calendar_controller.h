@@ -64,6 +64,7 @@ private:
     void start() override;
     void showMonth(std::chrono::year_month month);
     void setupForCurrentMonth();
+    void showExchange(int balance);
     void drawDay(const DayCell& cell, int day, bool inMonth, bool isToday);
 };
 

@@ -65,10 +65,12 @@ public:
     Ref<HomePlayerCard> playerCard;
     std::vector<Ref<GameObject>> ticketAvailableNots;
     Ref<GameObject> levelSelectionScene;
+    std::vector<Ref<GameObject>> hiddenByCoursePicker;
     Ref<GameObject> calendarPanel;
     Ref<GameObject> freeCoinsPanel;
     Ref<GameObject> defaultProfilePicPanel;
     Ref<GameObject> profilePicturePointer;
+    Ref<GameObject> gamesInPlayPanel;
     Ref<net::MatchList> gamesInPlay;
     Ref<net::LobbyInfo> lobbyInfo;
     Ref<net::GameNetworkManager> networkManager;
@@ -79,6 +81,8 @@ private:
     void start() override;
     void closeRoomService();
     void greet();
+    void showCoursePicker(bool shown);
+    void onPhotonConnectedCallback(net::GameNetworkManager& manager);
     void open(const char* scene);
     bool debugEnabled() const;
 };

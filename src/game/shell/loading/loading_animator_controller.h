@@ -20,9 +20,12 @@ public:
     Ref<GameObject> mallet;
     Ref<GameObject> ball;
     Ref<GameObject> portal;
+    /// Where the ball is simulated: a root of its own, which the camera neither tilts nor carries along.
+    Ref<GameObject> stage;
 
 private:
     void start() override;
+    void onDestroy() override;
     Routine failAfterDelay(float delayTime);
     Routine PlayHitAfterDelay(float delayTime);
     Routine ShowPortalAfterDelay(float delayTime);

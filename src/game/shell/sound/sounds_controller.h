@@ -59,4 +59,8 @@ private:
 /// Plays an effect when the sound player exists, as in `playSound(world(), &SoundsController::playDing)`.
 void playSound(const World& world, void (SoundsController::*effect)());
 
+inline void playClick(const World& world) {
+    playSound(world, &SoundsController::playButtonTouch);
+}
+
 }  // namespace varlo::shell
