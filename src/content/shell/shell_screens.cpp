@@ -4,6 +4,7 @@
 #include "engine/ui/builder.h"
 #include "game/configuration.h"
 #include "game/scene_names.h"
+#include "game/shell/ads/advert_player.h"
 #include "game/shell/loading/loading_animator_controller.h"
 #include "game/shell/widgets/coin_count_up.h"
 
@@ -41,6 +42,9 @@ void buildRatePrompt(GameObject& object) {
 void addShellScreens(Library& library, Context& context) {
     library.addScene(scenes::kHome, buildHomeScene);
     library.addScene(scenes::kInfo, buildInfoScene);
+    addStore(library);
+    library.addTemplate(shell::AdvertPlayer::kTemplate, buildAdvert);
+    library.addTemplate("Popups/BugSnap", buildBugSnap);
     library.addTemplate(shell::LoadingAnimatorController::kTemplate, buildLoadingOverlay);
     library.addTemplate("Popups/CountingCoin", buildCountingCoin);
     library.addTemplate(kRatePrompt, buildRatePrompt);

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/device/platform.h"
 #include "game/configuration.h"
+#include "game/shell/ads/advert_player.h"
 #include "services/ads/ad_networks.h"
 
 namespace varlo::shell {
@@ -23,6 +24,10 @@ void AdManager::onEnable() {
 }
 
 void AdManager::start() {
+    service<ads::AdStage>().presenter = [&world = world()](ads::Showing showing) {
+        world.instantiate(AdvertPlayer::kTemplate).require<AdvertPlayer>().play(std::move(showing));
+    };
+
     const auto& configuration = service<Configuration>();
     const bool onIos = service<device::DeviceInfo>().platform == device::PlatformKind::IOS;
     service<PlacementAds>().initialise(onIos ? configuration.adsIosGameId : configuration.adsAndroidGameId);

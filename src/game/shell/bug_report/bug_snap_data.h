@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/component.h"
+
+namespace varlo::shell {
+
+struct BugSnapUserData {
+    std::string username;
+    std::string password;
+
+    friend bool operator==(const BugSnapUserData&, const BugSnapUserData&) = default;
+};
+
+/// Keeps the tracker login in the device's credential store. On waking it moves there a login that an earlier version
+/// left in a plain file.
+class BugSnapData final : public Component {
+public:
+    /// Empty when none is stored.
+    BugSnapUserData retrieveData() const;
+    void saveGameState(const BugSnapUserData& login) const;
+    /// From the JSON of a login; false when it is not one.
+    bool saveGameState(std::string_view json) const;
+    bool stateFileExists() const;
+
+private:
+    void awake() override;
+};
+
+/// The login in the bytes of that old file; nothing when they hold anything but exactly that one record.
+std::optional<BugSnapUserData> readLegacyLogin(std::string_view bytes);
+
+}  // namespace varlo::shell
