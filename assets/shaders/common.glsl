@@ -19,8 +19,11 @@ layout(std140) uniform View {
     vec4 toMovingShadows;
 };
 
+// Upright faces also catch sunlight from the ground, most of all those turned from the sun, so that play towards the
+// sun is as bright and cheerful as play away from it.
 vec3 ambientOn(vec3 normal) {
-    return mix(groundLight.rgb, skyLight.rgb, normal.y * 0.5 + 0.5);
+    float bounce = 0.16 * (1.0 - normal.y * normal.y) + 0.2 * max(-dot(normal.xz, towardsSun.xz), 0.0);
+    return mix(groundLight.rgb, skyLight.rgb, normal.y * 0.5 + 0.5) + sunLight.rgb * bounce;
 }
 
 // The light wraps a little past the edge, as it does on a toy.

@@ -8,8 +8,8 @@ constexpr float kLevelCell = 4;
 constexpr float kShapedCell = 1.25f;
 constexpr float kPadRadius = 3.4f;  // enough that no triangle within 2 units has a corner outside it
 constexpr float kPadBlend = 3.5f;
-constexpr float kHillsBegin = 55;
-constexpr float kHillsFull = 260;
+constexpr float kHillsBegin = 70;
+constexpr float kHillsFull = 330;
 
 float riseOf(const Landform& form, const Vec2& point) {
     const float out = glm::distance(point, form.at) / form.radius;

@@ -18,26 +18,6 @@ Mesh spectator(Random& random) {
         icosphere(0.48f, 0).paint([&](const Vec3& p) { return p.y + p.z > 0.3f ? hair : skin; }).move({0, 1.45f, 0}));
 }
 
-/// A sloping striped sheet with a scalloped front edge, which lies along the x axis.
-Mesh awning(float width, float depth, float rise, const Color& color) {
-    const int stripes = static_cast<int>(width / 1.6f);
-    const float step = width / static_cast<float>(stripes);
-    Mesh mesh;
-    for (int i = 0; i < stripes; ++i) {
-        const float left = static_cast<float>(i) * step - width / 2, right = left + step;
-        const Color& stripe = i % 2 ? kChalk : color;
-        mesh.addFace({{left, 0, 0}, {left, rise, depth}, {right, rise, depth}, {right, 0, 0}}, stripe);
-        mesh.addFace({{left, -0.5f, 0},
-                      {left, 0, 0},
-                      {right, 0, 0},
-                      {right, -0.5f, 0},
-                      {right - step * 0.3f, -0.85f, 0},
-                      {left + step * 0.3f, -0.85f, 0}},
-                     stripe);
-    }
-    return mesh.twoSided();
-}
-
 Mesh stand(const PropLook& look) {
     Random random{look.variant};
     Mesh mesh = block({18, 7.6f, 0.4f}, {0, 0, 3.8f}, kChalk);

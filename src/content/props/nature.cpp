@@ -50,7 +50,7 @@ Mesh grove(const PropLook& look) {
     Mesh mesh;
     for (uint32_t i = 0; i < 4; ++i) {
         const float radius = random.real(4, 6);
-        const Vec3 centre{static_cast<float>(i) * 5 - 7.5f, radius * 0.7f, random.real(-5, 5)};
+        const Vec3 centre{static_cast<float>(i) * 5 - 7.5f, radius * 0.45f, random.real(-5, 5)};
         mesh.add(lump({radius, radius * 1.25f, radius}, centre, look.color.shaded(random.real(0.88f, 1.1f)), i, 0));
     }
     return mesh;

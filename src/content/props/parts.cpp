@@ -49,6 +49,25 @@ Mesh gabled(const Vec3& size, float pitchHeight, const Color& walls, const Color
     return mesh.add(extrude(slopes, size.z + 2 * overhang).gradient(roof.shaded(0.88f), roof));
 }
 
+Mesh awning(float width, float depth, float rise, const Color& color) {
+    const int stripes = static_cast<int>(width / 1.6f);
+    const float step = width / static_cast<float>(stripes);
+    Mesh mesh;
+    for (int i = 0; i < stripes; ++i) {
+        const float left = static_cast<float>(i) * step - width / 2, right = left + step;
+        const Color& stripe = i % 2 ? kChalk : color;
+        mesh.addFace({{left, 0, 0}, {left, rise, depth}, {right, rise, depth}, {right, 0, 0}}, stripe);
+        mesh.addFace({{left, -0.5f, 0},
+                      {left, 0, 0},
+                      {right, 0, 0},
+                      {right, -0.5f, 0},
+                      {right - step * 0.3f, -0.85f, 0},
+                      {left + step * 0.3f, -0.85f, 0}},
+                     stripe);
+    }
+    return mesh.twoSided();
+}
+
 Mesh wheel(float radius, float width, const Vec3& centre, const Color& hub) {
     Mesh mesh = cylinder(radius, width, 12).paint(kInk);
     mesh.add(cylinder(radius * 0.55f, width + 0.1f, 8).paint(hub).move({0, -0.05f, 0}));

@@ -40,6 +40,8 @@ Mesh panel(const Vec2& size, const Vec3& centre, const Color& color);
 Mesh window(const Vec2& size, const Vec3& centre, const Color& frame = kChalk, bool lit = false);
 /// Four walls under a pitched roof whose gables face along z; `size.y` is the height of the eaves.
 Mesh gabled(const Vec3& size, float pitchHeight, const Color& walls, const Color& roof);
+/// A sloping striped sheet with a scalloped front edge, which lies along the x axis.
+Mesh awning(float width, float depth, float rise, const Color& color);
 /// A wheel whose axle lies along z.
 Mesh wheel(float radius, float width, const Vec3& centre, const Color& hub = kSteel);
 /// Paints `count` wedges around the y axis in two colours by turns.

@@ -7,7 +7,8 @@ namespace varlo::content {
 std::vector<const Prop*> allProps() {
     using namespace props;
     std::vector<const Prop*> all;
-    for (const std::span<const Prop> set : {natureProps(), skyProps(), clubProps()})
+    for (const std::span<const Prop> set : {natureProps(), skyProps(), clubProps(), streetProps(), graveyardProps(),
+                                            ranchProps(), gardenProps(), beachProps(), moonProps()})
         for (const Prop& prop : set) all.push_back(&prop);
     return all;
 }
