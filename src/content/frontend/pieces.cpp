@@ -48,7 +48,7 @@ ui::Builder addLevelBar(const ui::Builder& parent, float width) {
 }
 
 ui::Builder addPriceTag(const ui::Builder& parent, std::string name, std::string textName) {
-    const auto tag = parent.shape(std::move(name), {164, 56}, ui::kInk.withAlpha(0.85f), ui::kRound);
+    const auto tag = parent.shape(std::move(name), {164, 56}, ui::kInk.shaded(1.3f), ui::kRound);
     tag.icon("Icon", "Coin", 60).left(-2);
     tag.text(std::move(textName), "0", 36).color(kWhite).fillWidth(58, 14);
     return tag;

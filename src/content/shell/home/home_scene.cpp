@@ -1,5 +1,6 @@
 #include "content/frontend/front_end.h"
 #include "content/frontend/pieces.h"
+#include "content/online/online.h"
 #include "content/shell/home/home_parts.h"
 #include "content/shell/shell_screens.h"
 #include "game/configuration.h"
@@ -178,7 +179,9 @@ void buildHomeScene(World& world) {
     popups.add<shell::PopupQueue>();
     home.calendarPanel = popups.popup("CalendarPanel").hidden();
     buildCalendar(*home.calendarPanel);
-    // MATCHLIST
+    home.gamesInPlay = addMatchListPanel(popups, guarded(home, &Home::onJoinGamePressed),
+                                         guarded(home, &Home::onNoThanksPressedFromGamesInPlay));
+    home.gamesInPlayPanel = home.gamesInPlay->object();
     home.freeCoinsPanel = addFreeCoinsPanel(popups, home).hidden();
     home.defaultProfilePicPanel = addPicturePanel(popups, home).hidden();
     if (home.service<Configuration>().debugEnabled) addDebugControls(menu, popups, home);

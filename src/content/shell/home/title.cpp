@@ -11,7 +11,7 @@
 namespace varlo::content {
 namespace {
 
-constexpr float kLetterHeight = 2.55f;
+constexpr float kLetterHeight = 2.85f;
 constexpr float kUpperLine = kLetterHeight + 0.2f;
 constexpr render::Lettering kLettering{.weight = 0.27f, .depth = 0.34f, .spacing = 0.07f};
 constexpr Color kRestingGlow{0.3f, 0.24f, 0.1f};
@@ -65,7 +65,7 @@ void addSpinningBall(GameObject& title, std::string_view type, std::string_view 
     World& world = title.world();
     const auto& kind = world.context().shared<match::ItemCatalogue>().ball(type);
     GameObject& ball = world.instantiate(match::ballTemplate(kind, color), &title);
-    ball.setLocalPosition({x, kUpperLine + 1.1f, 0}).setLocalScale(1.7f).require<physics::Body>().setKinematic(true);
+    ball.setLocalPosition({x, kUpperLine + 1.7f, 0}).setLocalScale(1.5f).require<physics::Body>().setKinematic(true);
     ball.add<shell::HomeSceneBallAnimator>();
 }
 
@@ -78,8 +78,8 @@ void addLauncher(World& world, GameObject& title) {
     launcher.maxTime = 8;
     launcher.ballScale = 1.1f;
     launcher.startY = 3;
-    launcher.minDistance = 8.5f;
-    launcher.maxDistance = 10.5f;
+    launcher.minDistance = 7.5f;
+    launcher.maxDistance = 9.5f;
     launcher.maxBalls = 3;
 }
 
@@ -94,7 +94,7 @@ GameObject& buildTitle(World& world) {
     const Vec3 solid{widthOf("ZELKIN"), kLetterHeight, kLettering.depth * kLetterHeight};
     title.add<physics::Collider>(physics::Box{solid}, kUp * (kLetterHeight / 2)).bounce = 0.7f;
 
-    const float beside = widthOf("VARLO") / 2 + 1.1f;
+    const float beside = widthOf("VARLO") / 2 + 1.0f;
     addSpinningBall(title, "StripedBall", "Blue", -beside);
     addSpinningBall(title, "BeachBall", "Red", beside);
     addLauncher(world, title);

@@ -96,6 +96,8 @@ void addOffer(const Builder& row, ItemDetail& detail, StoreController& store) {
                                     .fontSize(52)
                                     .onClick(store, &StoreController::onSelectPressed);
 
+    detail.detailSelectButton->require<ui::Button>().greysOut = false;
+
     const auto purchased = row.shape("PurchasedIcon", {440, 96}, ui::kLawn, ui::kRound);
     purchased.icon("Icon", "Tick", 56).left(44);
     purchased.text("Text", "Purchased", 48).color(kWhite).fillWidth(90, 24);

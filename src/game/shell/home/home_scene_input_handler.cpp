@@ -47,7 +47,7 @@ bool& HomeSceneInputHandler::GamesLoadedForFirstTime(Context& context) {
 
 void HomeSceneInputHandler::start() {
     closeRoomService();
-    // At launch the player has only just been made, and has yet to load its profile.
+    // At launch the player has only just been made, and has yet to start.
     object().add<LateStart>([this] {
         addPlayerInfo();
         // A new player is on the way to the tutorial, and is greeted on coming back from it.
