@@ -1,11 +1,11 @@
 #include "content/content.h"
 
-#include "content/chat/chat.h"
 #include "content/account/account.h"
+#include "content/chat/chat.h"
 #include "content/courses/course.h"
 #include "content/items/items.h"
-#include "content/online/online.h"
 #include "content/match/match.h"
+#include "content/online/online.h"
 #include "content/persistent/persistent.h"
 #include "content/shell/shell_screens.h"
 #include "content/workshop/workshop.h"
@@ -19,12 +19,13 @@ Library makeLibrary(Context& context) {
     addItems(library, context);
     addMatch(library, context);
     addCoursePictures(context);
-
-    addCourseToolScenes(library);
-    addMatchMakerScene(library);
     addChat(library, context);
     addOnline(library, context);
     addAccount(library, context);
+
+    addPromoScenes(library);
+    addCourseToolScenes(library);
+    addMatchMakerScene(library);
     return library;
 }
 

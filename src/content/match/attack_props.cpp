@@ -12,6 +12,7 @@
 #include "game/match/attacks/hand_controller.h"
 #include "game/match/attacks/place_attack_controller.h"
 #include "game/match/display/match_display.h"
+#include "game/match/game_controller.h"
 #include "game/match/records/item_catalogue.h"
 #include "game/match/tags.h"
 
@@ -40,7 +41,44 @@ void buildReverseMine(GameObject& mine) {
     makePlaceable(mine, match::tags::kReverseMine);
 }
 
-GameObject& addSledgeHammer(World& world) {
+ParticleStyle clods(const Color& color, const Color& otherColor, float speed) {
+    return {.shape = ParticleShape::Chip,
+            .burst = 22,
+            .life = {0.6f, 1},
+            .speed = {speed / 2, speed},
+            .cone = 50,
+            .radius = 0.5f,
+            .gravity = 16,
+            .spin = 500,
+            .size = {0.15f, 0.35f},
+            .color = color,
+            .otherColor = otherColor,
+            .endTint = kWhite};
+}
+
+ParticleStyle cloud(const Color& color, const Color& otherColor, float size) {
+    return {.burst = 14,
+            .life = {0.6f, 1.1f},
+            .speed = {3, 7},
+            .cone = 88,
+            .radius = 0.5f,
+            .gravity = -1.5f,
+            .drag = 3.5f,
+            .size = {size / 2, size},
+            .endScale = 2,
+            .color = color,
+            .otherColor = otherColor};
+}
+
+}  // namespace
+
+GameObject& addBoot(World& world) {
+    GameObject& boot = world.create("Boot").setActive(false);
+    addMalletLooks(boot, bootModel, {1.65f, 0, 0});
+    return boot;
+}
+
+GameObject& addSledgeHammer(World& world, std::function<void()> onHit) {
     GameObject& hammer = world.create("SledgeHammer").setActive(false);
     GameObject& grip = hammer.createChild("Grip").setLocalPosition({0, 0.2f, kHammerReach});
     grip.add<MeshRenderer>([] { return sledgeHammerModel().move(kForward * -kHammerReach); },
@@ -52,29 +90,25 @@ GameObject& addSledgeHammer(World& world) {
                                          : lerp(85.0f, 0.0f, ease::in((t - kWindUp) / (1 - kWindUp)));
         grip.setLocalEuler({raised, 0, 0});
     };
-    grip.add<Animator>().define("SwingSledgeHammer",
-                                {.duration = 0.85f, .apply = swing, .onExit = match::FireParticleSystem{hammer}});
+    grip.add<Animator>().define(
+        "SwingSledgeHammer",
+        {.duration = 0.85f, .apply = swing, .onExit = match::FireParticleSystem{hammer, std::move(onHit)}});
     return hammer;
 }
 
-ParticleStyle clods(const Color& color, const Color& otherColor, float speed) {
-    return {.shape = ParticleShape::Chip, .burst = 22, .life = {0.6f, 1}, .speed = {speed / 2, speed}, .cone = 50,
-            .radius = 0.5f, .gravity = 16, .spin = 500, .size = {0.15f, 0.35f}, .color = color,
-            .otherColor = otherColor, .endTint = kWhite};
-}
-
-ParticleStyle cloud(const Color& color, const Color& otherColor, float size) {
-    return {.burst = 14, .life = {0.6f, 1.1f}, .speed = {3, 7}, .cone = 88, .radius = 0.5f, .gravity = -1.5f,
-            .drag = 3.5f, .size = {size / 2, size}, .endScale = 2, .color = color, .otherColor = otherColor};
-}
-
-void addEffects(World& world) {
+void addAttackEffects(World& world) {
     const auto effect = [&](const char* name, std::initializer_list<ParticleStyle> styles) {
         GameObject& object = world.create(name);
         for (const ParticleStyle& style : styles) object.add<ParticleEmitter>(style);
     };
-    const ParticleStyle flames{.burst = 18, .life = {0.3f, 0.6f}, .speed = {5, 13}, .cone = 90, .drag = 5,
-                               .size = {1, 2}, .endScale = 1.5f, .color = Color::hex(0xFFE45C),
+    const ParticleStyle flames{.burst = 18,
+                               .life = {0.3f, 0.6f},
+                               .speed = {5, 13},
+                               .cone = 90,
+                               .drag = 5,
+                               .size = {1, 2},
+                               .endScale = 1.5f,
+                               .color = Color::hex(0xFFE45C),
                                .otherColor = Color::hex(0xFF5A1F)};
     const Color soil = Color::hex(0x7A5230);
     const Color dust = Color::hex(0xE8DCC0, 0.85f);
@@ -83,8 +117,6 @@ void addEffects(World& world) {
     effect(match::effects::kHammerDust, {cloud(dust, dust.shaded(0.85f), 1.2f), clods(soil, soil.shaded(1.3f), 9)});
     effect(match::effects::kFreedTurf, {clods(soil, Color::hex(0x5DBB46), 8)});
 }
-
-}  // namespace
 
 void addAttackTemplates(Library& library, Context& context) {
     library.addTemplate("Attacks/Prefabs/MinePrefab", buildMine);
@@ -99,9 +131,8 @@ void addAttackTemplates(Library& library, Context& context) {
 
 void addAttackProps(match::GameController& game) {
     World& world = game.world();
-    game.Boot = world.create("Boot").setActive(false);
-    addMalletLooks(*game.Boot, bootModel, {1.65f, 0, 0});
-    game.SledgeHammer = addSledgeHammer(world);
+    game.Boot = addBoot(world);
+    game.SledgeHammer = addSledgeHammer(world, guarded(game, &match::GameController::onSledgeHammerHit));
 
     const auto ring = std::make_shared<LazyMesh>(embedRingModel);
     for (int seat = 0; seat < match::kMaxSeats; ++seat) {
@@ -113,7 +144,7 @@ void addAttackProps(match::GameController& game) {
     game.handObject = world.create("Hand").setLayer(layers::kOffMap).setActive(false);
     game.handObject->add<MeshRenderer>(handModel, Material{.emission = kWhite.shaded(0.3f)});
     game.handObject->add<match::HandController>();
-    addEffects(world);
+    addAttackEffects(world);
 }
 
 }  // namespace varlo::content

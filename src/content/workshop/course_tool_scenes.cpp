@@ -5,6 +5,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/terrain.h"
 #include "engine/ui/builder.h"
+#include "game/layers.h"
 #include "game/match/looks/looks.h"
 #include "game/shell/course_tools/level_creation_input_handler.h"
 #include "game/shell/course_tools/terrain_tools.h"
@@ -25,12 +26,14 @@ GameObject& buildPlot(World& world) {
     camera.lookAt({0, 1, 0}).add<render::Camera>().fieldOfView = 50;
     camera.add<match::FieldOfViewFixer>();
 
-    world.create("Bed").add<render::MeshRenderer>([] {
-        return render::roundedBox({kPlotSize.x + 0.6f, 2 * kPlotLevel - 0.05f, kPlotSize.z + 0.6f}, 0.15f)
-            .paint(Color::hex(0xC98A4B));
-    });
+    world.create("Bed")
+        .add<render::MeshRenderer>([] {
+            return render::roundedBox({kPlotSize.x + 0.6f, 2 * kPlotLevel - 0.05f, kPlotSize.z + 0.6f}, 0.15f)
+                .paint(Color::hex(0xC98A4B));
+        })
+        .castsShadow = false;
     GameObject& plot = world.create("Terrain").setPosition({-kPlotSize.x / 2, kPlotLevel, -kPlotSize.z / 2});
-    plot.add<render::Terrain>(kSamples, kPlotSize);
+    plot.setLayer(layers::kGround).add<render::Terrain>(kSamples, kPlotSize);
     plot.add<match::GrassScript>();
     return plot;
 }

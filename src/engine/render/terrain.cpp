@@ -32,7 +32,8 @@ void Terrain::setHeight(int x, int z, float height) {
 }
 
 void Terrain::awake() {
-    renderer_ = object().add<MeshRenderer>(Mesh{}, Material{.receivesShadows = true});
+    renderer_ =
+        object().add<MeshRenderer>(Mesh{}, Material{.receivesShadows = true, .textureScale = 1.0f / flat(size_)});
     rebuild();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/terrain.h"
+#include "game/layers.h"
 #include "game/shell/course_tools/terrain_tools.h"
 
 namespace varlo::shell {
@@ -20,7 +21,8 @@ struct CourseTools : testing::Test {
 
     /// Above the flat terrain, by what a ball would hit.
     float solidHeightAt(const Vec3& point) {
-        const auto hit = device.context().get<physics::Physics>().raycast({point + kUp * 50.0f, -kUp}, 100);
+        const auto hit =
+            device.context().get<physics::Physics>().raycast({point + kUp * 50.0f, -kUp}, 100, maskOf(layers::kGround));
         return hit.value().point.y - point.y;
     }
 
@@ -43,7 +45,7 @@ TEST_F(CourseTools, TheMouseRaisesAndLowersGroundThatIsSeenAndSolid) {
     EXPECT_GT(raised, 0.8f);
     EXPECT_NEAR(terrain().object().require<render::MeshRenderer>().bounds().max.y - middle.y, raised, 0.2f);
 
-    hold(device::MouseButton::Right, middle + kUp * raised, 0.25f);
+    hold(device::MouseButton::Right, middle + kUp * raised * 0.5f, 0.25f);
     EXPECT_LT(solidHeightAt(middle), raised * 0.75f);
 }
 

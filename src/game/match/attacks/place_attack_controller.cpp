@@ -1,6 +1,10 @@
 #include "game/match/attacks/place_attack_controller.h"
 
+#include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/match/effects.h"
+#include "game/match/tags.h"
+#include "game/shell/sound/sounds_controller.h"
 
 namespace varlo::match {
 
@@ -34,6 +38,21 @@ void PlaceAttackController::showValidity() {
 
 void PlaceAttackController::setVisible(bool visible) {
     for (auto* renderer : object().allInChildren<render::MeshRenderer>()) renderer->setEnabled(visible);
+}
+
+void PlaceAttackController::goOff() {
+    constexpr float kReverseMineLingers = 1;
+    object().require<physics::Collider>().setEnabled(false);
+    if (object().tag() == tags::kMine) {
+        effects::play(world(), effects::kMineExplosion, object().position());
+        shell::playSound(world(), &shell::SoundsController::playHitMine);
+        return destroy(object());
+    }
+    // It shows itself for a moment, or nobody could tell what threw the ball back.
+    object().setName("SpentReverseMine");
+    setVisible(true);
+    after(kReverseMineLingers, [this] { destroy(object()); });
+    shell::playSound(world(), &shell::SoundsController::playReverseMine);
 }
 
 Color nextOnColorWheel(Color color) {

@@ -17,6 +17,8 @@ public:
     void setInInvalidPos();
     void setInValidPos();
     void setVisible(bool visible);
+    /// Is seen and heard, and goes. What it does to the ball is the ball's business.
+    void goOff();
 
     bool inValidPosition = true;
     bool placed = false;

@@ -33,7 +33,6 @@ constexpr float kJoystickStep = 0.6f;
 constexpr float kTouchStep = 0.8f;
 constexpr float kDropHeight = 30;
 constexpr float kDropReach = 50;
-constexpr float kReverseMineLingers = 1;
 /// As the group and index of an emoji: this participant is placing an attack.
 constexpr int kPlacingMarker = -1;
 
@@ -151,20 +150,8 @@ int Placement::getCurrentAttackID() {
 void Placement::setOffAttack(const std::string& name) {
     const auto found = std::ranges::find_if(placed_, [&](const auto& each) { return each && each->name() == name; });
     if (found == placed_.end()) return;
-    GameObject& attack = **found;
+    (*found)->require<PlaceAttackController>().goOff();
     placed_.erase(found);
-    attack.require<physics::Collider>().setEnabled(false);
-
-    if (attack.tag() == tags::kMine) {
-        effects::play(game_.world(), effects::kMineExplosion, attack.position());
-        playSound(game_.world(), &SoundsController::playHitMine);
-        return destroy(attack);
-    }
-    // It shows itself for a moment, or nobody could tell what threw the ball back.
-    auto& state = attack.setName("SpentReverseMine").require<PlaceAttackController>();
-    state.setVisible(true);
-    state.after(kReverseMineLingers, [&attack] { destroy(attack); });
-    playSound(game_.world(), &SoundsController::playReverseMine);
 }
 
 void Placement::handleJoystickValueUpdate(float xVal, float yVal, int joystickID) {
@@ -198,8 +185,8 @@ void Placement::moveAttack(const Vec2& direction, float distance) {
 }
 
 void Placement::dropToGround(GameObject& attack) const {
-    const auto hit = game_.service<physics::Physics>().raycast({attack.position() + kUp * kDropHeight, -kUp}, kDropReach,
-                                                               maskOf(layers::kGround), physics::Triggers::Ignore);
+    const auto hit = game_.service<physics::Physics>().raycast(
+        {attack.position() + kUp * kDropHeight, -kUp}, kDropReach, maskOf(layers::kGround), physics::Triggers::Ignore);
     if (hit && hit->object().tag() == tags::kGround) attack.setPosition(hit->point);
 }
 

@@ -75,10 +75,9 @@ void BallController::onTriggerEnter(physics::Collider& other) {
     GameObject& zone = other.object();
     log().info("Hit Trigger:{}", zone.tag());
     if (zone.tag() == tags::kWater) return playSound(world(), &SoundsController::playOnWaterMove);
+    if (zone.tag() == tags::kMine || zone.tag() == tags::kReverseMine) return enterAttack(zone);
     if (!gameController) return;
-    if (zone.tag() == tags::kMine || zone.tag() == tags::kReverseMine) {
-        enterAttack(zone);
-    } else if (zone.tag() == tags::kGem) {
+    if (zone.tag() == tags::kGem) {
         gameController->onMadeItThroughTarget(object(), *zone.parent(), &zone);
     } else if (zone.tag() == tags::kAttackPlatform) {
         enterPlatform(zone);
@@ -106,13 +105,14 @@ void BallController::enterAttack(GameObject& attack) {
     auto& state = attack.require<PlaceAttackController>();
     if (!state.placed) return state.setInInvalidPos();
     // A ball that only follows poses cuts corners, and must not set off what the real one missed.
-    if (!gameController->simulatesShot()) return;
+    if (gameController && !gameController->simulatesShot()) return;
 
     if (attack.tag() == tags::kMine) {
         rigidBody_->setVelocity(getRandomVelocity(kBlastSpeed));
     } else {
         rigidBody_->setVelocity(rigidBody_->velocity() - attack.forward() * kReverseSpeed);
     }
+    if (!gameController) return state.goOff();
     const std::string name = attack.name();
     gameController->setOffAttack(name);
     gameController->networkManager->sendAttackSetOffMessage(name);

@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/system.h"
 #include "engine/ui/widgets/text.h"
+#include "game/layers.h"
 #include "game/shell/course_tools/terrain_tools.h"
 
 namespace varlo::shell {
@@ -16,7 +17,8 @@ void LevelCreationInputHandler::update() {
     if (!camera || !(mouse.left.held || mouse.right.held)) return;
     if (mouse.left.pressed) activePoint_.reset();
     if (context().shared<ui::System>().isOverInterface(mouse.position)) return;
-    const auto hit = service<physics::Physics>().raycast(camera->screenRay(mouse.position), camera->farClip);
+    const auto hit = service<physics::Physics>().raycast(camera->screenRay(mouse.position), camera->farClip,
+                                                         maskOf(layers::kGround));
     if (!hit) return;
 
     if (mouse.left.pressed) activePoint_ = hit->point;

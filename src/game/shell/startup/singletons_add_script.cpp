@@ -1,6 +1,5 @@
 #include "game/shell/startup/singletons_add_script.h"
 
-#include "engine/core/library.h"
 #include "engine/core/world.h"
 #include "game/shell/sound/sounds_controller.h"
 #include "game/shell/startup/last_scene_type.h"
@@ -14,10 +13,9 @@ void SingletonsAddScript::start() {
     ensure(SoundsController::kObjectName);
 }
 
-bool SingletonsAddScript::ensure(const std::string& name) {
-    if (world().find(name) || !world().library().hasTemplate("Persistent/" + name)) return false;
+void SingletonsAddScript::ensure(const std::string& name) {
+    if (world().find(name)) return;
     world().instantiate("Persistent/" + name).setName(name);
-    return true;
 }
 
 }  // namespace varlo::shell

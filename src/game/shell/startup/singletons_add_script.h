@@ -11,8 +11,8 @@ namespace varlo::shell {
 class SingletonsAddScript final : public Component {
 private:
     void start() override;
-    /// True when the object had to be made, from the template "Persistent/" + name.
-    bool ensure(const std::string& name);
+    /// From the template "Persistent/" + name.
+    void ensure(const std::string& name);
 };
 
 }  // namespace varlo::shell
