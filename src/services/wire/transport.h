@@ -10,6 +10,11 @@ namespace varlo::wire {
 /// A device keeps one link for each, so that neither kind of traffic waits for the other.
 enum class Channel { Rooms, Account };
 
+/// Where a channel's WebSocket is opened. It names the version of the messages, so that another is turned away.
+constexpr const char* pathOf(Channel channel) {
+    return channel == Channel::Rooms ? "/v1/rooms" : "/v1/account";
+}
+
 /// The longest request that the server reads. It drops a link that sends a longer one.
 constexpr size_t longestRequest(Channel channel) {
     return channel == Channel::Rooms ? 2 << 10 : 16 << 10;
