@@ -32,7 +32,7 @@ std::string makeDeviceId(const Options& options) {
 
 /// In a file of its own, so that the account outlives a settings store that is reset or damaged.
 std::string deviceId(const Options& options, Log& log) {
-    device::SettingsStore identity{log, options.dataFolder / "device.db"};
+    device::SettingsStore identity{log, options.profileFolder() / "device.db"};
     if (!identity.has(kDeviceIdKey)) identity.setString(kDeviceIdKey, makeDeviceId(options));
     return identity.getString(kDeviceIdKey);
 }
@@ -50,7 +50,7 @@ Application::~Application() {
 }
 
 void Application::makeDevice(const Options& options, const Surroundings& surroundings) {
-    std::filesystem::create_directories(options.dataFolder);
+    std::filesystem::create_directories(options.profileFolder());
     const Clock& clock = context_.provide(surroundings.clock);
     Log& log = context_.provide(surroundings.log);
     context_.make<Configuration>(options.configuration);
@@ -65,7 +65,7 @@ void Application::makeDevice(const Options& options, const Surroundings& surroun
     info.id = deviceId(options, log);
 
     using Keyring = device::CredentialStore::Keyring;
-    auto& settings = context_.make<device::SettingsStore>(log, options.dataFolder / kSettingsFile);
+    auto& settings = context_.make<device::SettingsStore>(log, options.profileFolder() / kSettingsFile);
     context_.make<device::CredentialStore>(options.useKeyring ? Keyring::Use : Keyring::Skip);
     context_.make<device::Notifications>(settings, clock);
     context_.make<device::Screen>(options.size);

@@ -6,8 +6,10 @@
 #include "app/view.h"
 #include "engine/audio/speaker.h"
 #include "engine/core/resources.h"
+#include "engine/core/user_folders.h"
 #include "engine/render/screen_capture.h"
 #include "server/local_server.h"
+#include "services/wire/tls_transport.h"
 
 namespace varlo::app {
 namespace {
@@ -38,6 +40,16 @@ void runUntilClosed(Application& application, View& view, const Clock& clock) {
     }
 }
 
+/// With no server named, starts `ownServer` and leads there.
+std::unique_ptr<wire::Transport> reachServer(const Options& options, const Clock& clock, Log& log,
+                                             std::optional<server::LocalServer>& ownServer) {
+    if (!options.server.empty())
+        return std::make_unique<wire::TlsTransport>(wire::ServerAddress::parse(options.server));
+    ownServer.emplace(server::LocalServer::Options{options.dataFolder / "own-server"}, Resources{options.assets()},
+                      clock, log);
+    return std::make_unique<server::MemoryTransport>(*ownServer);
+}
+
 void play(const Options& options, View::Kind kind) {
     std::filesystem::create_directories(options.dataFolder);
     Log log;
@@ -45,9 +57,9 @@ void play(const Options& options, View::Kind kind) {
     if (options.verbose) log.toConsole();
 
     const SystemClock clock;
-    server::LocalServer ownServer{{options.dataFolder / "server"}, Resources{options.assets()}, clock, log};
-    server::MemoryTransport transport{ownServer};
-    Application application{options, {clock, log, transport}};
+    std::optional<server::LocalServer> ownServer;
+    const auto transport = reachServer(options, clock, log, ownServer);
+    Application application{options, {clock, log, *transport}};
     View view{kind, options};
     application.context().shared<render::ScreenCapture>().source = [&] { return view.capture(application); };
     device::WindowEvents::serve(application.context().get<device::Links>());
@@ -59,12 +71,13 @@ void play(const Options& options, View::Kind kind) {
 
 int main(int count, char** arguments) {
     using namespace varlo::app;
-    Options options{.dataFolder = userDataFolder(), .useKeyring = true};
+    Options options{.dataFolder = varlo::userDataFolder(), .useKeyring = true};
     bool fullscreen = false;
     CLI::App program{"Varlo Zelkin: mallets, balls and hoops on seven courses, alone, against bots or with friends.",
                      "varlo"};
     program.add_flag("--fullscreen", fullscreen, "Fill the screen");
-    program.set_config("--config", userConfigurationFile(), "Read options from this file")->type_name("FILE");
+    program.set_config("--config", varlo::userConfigurationFolder() / "varlo.conf", "Read options from this file")
+        ->type_name("FILE");
     declareOptions(program, options);
     if (const auto code = parseCommandLine(program, count, arguments)) return *code;
 

@@ -5,18 +5,13 @@
 
 #include "engine/core/resources.h"
 #include "engine/core/text.h"
+#include "services/wire/server_address.h"
 
 namespace varlo::app {
 namespace {
 
 using device::PlatformKind;
 using device::Reachability;
-
-std::filesystem::path userFolder(const char* variable, const char* underHome) {
-    const char* chosen = std::getenv(variable);
-    const char* home = std::getenv("HOME");
-    return (chosen && *chosen ? chosen : std::filesystem::path{home ? home : "."} / underHome) / "varlo";
-}
 
 device::Screen parseSize(const std::string& text) {
     constexpr int kLeast = 240;
@@ -27,6 +22,15 @@ device::Screen parseSize(const std::string& text) {
     if (std::min(width, height) < kLeast || std::max(width, height) > kMost)
         throw CLI::ValidationError("--size", fmt::format("expected WIDTHxHEIGHT, each {} to {}", kLeast, kMost));
     return {width, height};
+}
+
+std::string problemWithAddress(const std::string& text) {
+    try {
+        wire::ServerAddress::parse(text);
+        return {};
+    } catch (const std::invalid_argument& error) {
+        return error.what();
+    }
 }
 
 template <class Choice>
@@ -71,13 +75,18 @@ void declareSettings(CLI::App& program, Options& options) {
 
 }  // namespace
 
+std::filesystem::path Options::profileFolder() const {
+    return server.empty() ? dataFolder : dataFolder / "servers" / wire::ServerAddress::parse(server).identity();
+}
+
 std::filesystem::path Options::assets() const {
     return assetsFolder.empty() ? Resources::locate() : assetsFolder;
 }
 
 void declareOptions(CLI::App& program, Options& options) {
     program.add_option("--server", options.server, "Play through the varlo-server that printed this address")
-        ->type_name("ADDRESS");
+        ->type_name("ADDRESS")
+        ->check(problemWithAddress);
     program.add_option("--data-dir", options.dataFolder, "Keep the profile and the log here")->type_name("DIR");
     program.add_option("--assets", options.assetsFolder, "Read the assets from here")->type_name("DIR");
     program
@@ -102,14 +111,6 @@ std::optional<int> parseCommandLine(CLI::App& program, int count, char** argumen
         fmt::print(stderr, "{}: {} (see --help)\n", program.get_name(), error.what());
         return 2;
     }
-}
-
-std::filesystem::path userDataFolder() {
-    return userFolder("XDG_DATA_HOME", ".local/share");
-}
-
-std::filesystem::path userConfigurationFile() {
-    return userFolder("XDG_CONFIG_HOME", ".config") / "varlo.conf";
 }
 
 }  // namespace varlo::app

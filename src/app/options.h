@@ -35,6 +35,8 @@ struct Options {
     /// Only the real game touches the user's keyring.
     bool useKeyring = false;
 
+    /// Each server has a folder of its own in the data folder, since an account on one means nothing on another.
+    std::filesystem::path profileFolder() const;
     std::filesystem::path assets() const;
 };
 
@@ -42,8 +44,5 @@ struct Options {
 void declareOptions(CLI::App& program, Options& options);
 /// Nothing when the program should run; else its exit code, with the help or one line of error already printed.
 std::optional<int> parseCommandLine(CLI::App& program, int count, char** arguments);
-
-std::filesystem::path userDataFolder();
-std::filesystem::path userConfigurationFile();
 
 }  // namespace varlo::app

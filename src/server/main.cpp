@@ -1,11 +1,9 @@
-#include <arpa/inet.h>
-#include <ifaddrs.h>
-#include <net/if.h>
-#include <sys/resource.h>
-
 #include <csignal>
 
 #include <CLI/CLI.hpp>
+#include <arpa/inet.h>
+#include <ifaddrs.h>
+#include <net/if.h>
 
 #include "engine/core/log.h"
 #include "engine/core/owned.h"
@@ -13,6 +11,7 @@
 #include "engine/core/user_folders.h"
 #include "server/rooms/room_hub.h"
 #include "server/server_files.h"
+#include "server/sockets/descriptors.h"
 #include "server/sockets/socket_server.h"
 #include "services/wire/server_address.h"
 
@@ -68,13 +67,6 @@ std::string hostToAnnounce(const Options& options) {
     const std::string& listening = options.sockets.listenAddress;
     if (!options.host.empty()) return options.host;
     return listening.empty() || listening == "0.0.0.0" || listening == "::" ? ownAddress() : listening;
-}
-
-void allowManyConnections() {
-    rlimit descriptors{};
-    if (getrlimit(RLIMIT_NOFILE, &descriptors) != 0) return;
-    descriptors.rlim_cur = descriptors.rlim_max;
-    setrlimit(RLIMIT_NOFILE, &descriptors);
 }
 
 void serve(Options options) {

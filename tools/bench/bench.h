@@ -14,6 +14,7 @@ namespace varlo::bench {
 
 /// Each adds its subcommand, which prints one figure a line.
 void addPhysics(CLI::App& program);
+void addServer(CLI::App& program);
 void addBots(CLI::App& program);
 
 inline void report(std::string_view name, std::integral auto value) {

@@ -1,5 +1,3 @@
-#include <sys/resource.h>
-
 #include <deque>
 #include <thread>
 
@@ -8,6 +6,7 @@
 #include "bench/bench.h"
 #include "engine/core/log.h"
 #include "engine/core/temp_folder.h"
+#include "server/sockets/descriptors.h"
 #include "services/backend/backend_client.h"
 #include "services/rooms/room_client.h"
 #include "services/wire/tls_transport.h"
@@ -17,7 +16,6 @@ namespace varlo::bench {
 namespace {
 
 using namespace std::chrono_literals;
-using Milliseconds = std::chrono::duration<double, std::milli>;
 
 constexpr int kSeats = 4;
 constexpr int kPosesPerSecond = 34;
@@ -66,9 +64,10 @@ public:
 
     void sendPose() {
         using rooms::Value;
-        client.raiseEvent(kPose, Value::List{rig_.microseconds(), Value::Floats{1.1f, 2.2f, 3.3f},
-                                             Value::Floats{0.1f, 0.2f, 0.3f, 0.9f}},
-                          {.reliable = false});
+        client.raiseEvent(
+            kPose,
+            Value::List{rig_.microseconds(), Value::Floats{1.1f, 2.2f, 3.3f}, Value::Floats{0.1f, 0.2f, 0.3f, 0.9f}},
+            {.reliable = false});
     }
 
     rooms::RoomClient client;
@@ -99,7 +98,8 @@ void seatPlayers(Rig& rig, std::deque<Player>& players, long count) {
     constexpr long kMostConnecting = 64;
     const bool seated = rig.runUntil(25s, [&] {
         const long inRooms = deliverAll(players);
-        while (std::ssize(players) < std::min(count, inRooms + kMostConnecting)) players.emplace_back(rig, players.size());
+        while (std::ssize(players) < std::min(count, inRooms + kMostConnecting))
+            players.emplace_back(rig, players.size());
         return inRooms == count;
     });
     if (!seated) throw std::runtime_error("not every player found a room in time");
@@ -128,7 +128,8 @@ void measureRelay(const wire::ServerAddress& address, const Load& load) {
             turnsDue += kSeats - 1;
         }
         deliverAll(players);
-        return posesSent == poses && std::ssize(rig.relayTimes) == poses * (kSeats - 1) && rig.turnsReceived == turnsDue;
+        return posesSent == poses && std::ssize(rig.relayTimes) == poses * (kSeats - 1) &&
+               rig.turnsReceived == turnsDue;
     });
 
     report("players", deliverAll(players));
@@ -163,7 +164,7 @@ struct Buyer {
 
 void measurePurchases(const wire::ServerAddress& address) {
     constexpr int kBuyers = 32;
-    constexpr int kPurchasesEach = 400;
+    static constexpr int kPurchasesEach = 400;
     Rig rig{address};
     std::deque<Buyer> buyers;
     for (int i = 0; i < kBuyers; ++i) buyers.emplace_back(rig, i);
@@ -185,7 +186,7 @@ void measurePurchases(const wire::ServerAddress& address) {
 }
 
 void run(const Load& load) {
-    spawn::allowManyDescriptors();
+    server::allowManyConnections();
     const TempFolder folder;
     const spawn::ServerProcess server{folder.path(), {"--max-players", std::to_string(load.players)}};
     measureRelay(server.address(), load);

@@ -3,6 +3,7 @@
 #include "engine/core/text.h"
 #include "engine/render/screen_capture.h"
 #include "engine/ui/inspect.h"
+#include "services/wire/tls_transport.h"
 
 namespace varlo::drive {
 namespace {
@@ -14,7 +15,11 @@ constexpr float kTapPatience = 3;
 
 Device::Device(Driver& driver, std::string name, app::Options initial)
     : options(std::move(initial)), driver_(driver), name_(std::move(name)) {
-    transport_ = std::make_unique<server::MemoryTransport>(driver_.server());
+    if (options.server.empty()) {
+        transport_ = std::make_unique<server::MemoryTransport>(driver_.server());
+    } else {
+        transport_ = std::make_unique<wire::TlsTransport>(wire::ServerAddress::parse(options.server));
+    }
     log_.listen([this](Log::Level, std::string_view line) {
         logLines.emplace_back(line);
         if (options.verbose) fmt::print(stderr, "{}: {}\n", name_, line);
@@ -44,8 +49,8 @@ app::Application& Device::application() {
 
 device::SettingsStore& Device::settings() {
     if (running()) return context().get<device::SettingsStore>();
-    std::filesystem::create_directories(options.dataFolder);
-    if (!idleSettings_) idleSettings_.emplace(log_, options.dataFolder / app::Application::kSettingsFile);
+    std::filesystem::create_directories(options.profileFolder());
+    if (!idleSettings_) idleSettings_.emplace(log_, options.profileFolder() / app::Application::kSettingsFile);
     return *idleSettings_;
 }
 
