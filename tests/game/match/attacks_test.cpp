@@ -1,0 +1,167 @@
+#include <set>
+
+#include "game/match/attacks/place_attack_controller.h"
+#include "game/match/attacks/placement.h"
+#include "game/match/control/seats.h"
+#include "game/match/control/stroke.h"
+#include "game/match/display/stopwatch.h"
+#include "support/match_table.h"
+
+namespace varlo::match {
+namespace {
+
+using test::MatchTable;
+
+void waitForTheTimeOut(MatchTable& table, int device) {
+    table.driver.waitUntil("the time-out", [&] { return !table.game(device).hasControl; }, 31);
+}
+
+TEST(Attacks, AStrokeTriedWhileTheBootIsLeavingDoesNotHoldTheTurn) {
+    MatchTable table{2};
+    table.leaveTheTee();
+    table.arm(0, kBootAttack);
+    drive::Device& ada = table.at(0).tap("AttackButton");
+    table.tapPanel(0, 1);
+    drive::waitForTurn(ada);
+    drive::pullAndRelease(ada, 0.03f);
+    ada.wait(0.3f);
+    EXPECT_TRUE(table.game(0).attacks().hasAttack) << "too weak a kick is not spent";
+
+    drive::pullAndRelease(ada, 0.1f);
+    EXPECT_FALSE(table.driver.within(0.9f, [&] { return drive::canStrike(ada); })) << "it kicks once";
+    table.driver.waitUntil("the boot to go", [&] { return !table.game(0).Boot->activeSelf(); });
+    drive::pullAndRelease(ada, 0.2f);
+    ada.wait(0.5f);
+    EXPECT_FALSE(table.game(0).stroke().isInSwing);
+    table.strikeAside(0);
+}
+
+TEST(Attacks, ATimeOutClosesTheTargetChoiceOrThePlacementAndKeepsTheAttack) {
+    MatchTable table{2};
+    table.leaveTheTee();
+    for (const std::string_view attack : {kSledgeHammerAttack, kReverseMineAttack}) {
+        table.arm(0, attack);
+        table.at(0).tap("AttackButton");
+        waitForTheTimeOut(table, 0);
+        table.tapPanel(0, 1);
+        table.driver.wait(2);
+        EXPECT_FALSE(table.pieces(0, 1).stuckInGround);
+        for (const char* widget : {"FadePanel", "BackButton", "AttackButton", "PlaceAttackButton", "JoystickPosition"})
+            EXPECT_FALSE(table.at(0).has(widget)) << widget;
+        EXPECT_FALSE(table.at(0).world().find("ReverseMinePrefab(Clone)"));
+
+        table.tapPanel(0, 1);
+        table.strikeAside(1);
+        drive::waitForTurn(table.at(0));
+        EXPECT_TRUE(table.at(0).has("AttackButton"));
+        EXPECT_EQ(table.game(0).attacks().activeAttack, attack);
+    }
+}
+
+TEST(Turns, ATimeOutDuringASwingThatIsCancelledStillEndsTheTurn) {
+    MatchTable table{2};
+    table.at(0).drag(table.middle(), table.middle() - Vec2{0, 14}, 0.1f);
+    ASSERT_TRUE(table.game(0).stroke().isInSwing);
+    table.game(0).seats().stopwatchOf(0)->startWithTime(30);
+    EXPECT_TRUE(table.game(0).hasControl);
+    drive::waitForTurn(table.at(1), 2);
+}
+
+TEST(Attacks, OnlyARivalWhoseBallIsInPlayCanBeChosen) {
+    MatchTable table{2};
+    table.arm(0, kBootAttack);
+    table.at(0).tap("AttackButton");
+    for (const int seat : {0, 1}) table.tapPanel(0, seat);
+    EXPECT_TRUE(table.at(0).shows("Choose a target"));
+    table.at(0).tap("BackButton");
+    EXPECT_TRUE(table.at(0).has("AttackButton"));
+    table.strikeAside(0);
+}
+
+TEST(Placement, AMineCannotLieOnABallOrOffTheCourse) {
+    MatchTable table{2};
+    table.arm(0, kMineAttack);
+    drive::Device& ada = table.at(0).tap("AttackButton").tap("PlaceAttackButton");
+    const Ref<GameObject> mine = table.game(0).placement().activeAttackObject;
+    ASSERT_TRUE(mine);
+    EXPECT_FALSE(mine->require<PlaceAttackController>().inValidPosition);
+
+    ada.drag(table.middle(), {20, table.middle().y}, 4);
+    const Vec4 area = table.game(0).attackRect;
+    const Vec3 place = mine->position();
+    EXPECT_TRUE(area.x < place.x && place.x < area.y && area.z < place.z && place.z < area.w);
+    ada.tap("PlaceAttackButton");
+    EXPECT_EQ(mine->name(), "Mine0");
+}
+
+TEST(Placement, NamesAreUniqueWhoeverNumbersThem) {
+    MatchTable table{1};
+    table.strikeAside(0);
+    GameController& game = table.game(0);
+    std::set<std::pair<int, int>> names;
+    const auto place = [&](int type, int id) {
+        EXPECT_TRUE(names.emplace(type, id).second) << type << " " << id;
+        game.addAttackAtPosition(game.playBounds.max, type, id, 0);
+    };
+    place(kReverseMineType, 0);
+    for (const int type : {kReverseMineType, kMineType, kReverseMineType}) place(type, game.getCurrentAttackID());
+
+    drive::waitForTurn(table.at(0));
+    table.arm(0, kReverseMineAttack);
+    table.at(0).tap("AttackButton").drag(table.middle(), table.middle() + Vec2{0, 200}, 0.5f).tap("PlaceAttackButton");
+    const Ref<GameObject> own = game.placement().activeAttackObject;
+    table.at(0).tap("PlaceAttackButton");
+    EXPECT_EQ(own->name(), "ReverseMine3");
+}
+
+TEST(Placement, ADeviceThatOnlyFollowsSetsNothingOff) {
+    MatchTable table{2};
+    GameController& follower = table.game(1);
+    const Vec3 place = table.ball(1, 0) + kForward * 3.0f;
+    follower.addAttackAtPosition(place, kMineType, 0, 0);
+    follower.updateBall(0, place, {});
+    table.driver.wait(1);
+    ASSERT_LT(glm::distance(table.ball(1, 0), place), 0.1f);
+    EXPECT_TRUE(table.at(1).world().find("Mine0"));
+
+    follower.setOffAttack("Ball0");
+    table.driver.frame();
+    EXPECT_TRUE(table.at(1).world().find("Ball0")) << "only a placed attack can be set off";
+}
+
+TEST(Attacks, TheHammerAndTheRingsMoveWithTheSeats) {
+    MatchTable table{4};
+    table.leaveTheTee();
+    table.arm(0, kSledgeHammerAttack);
+    table.at(1).tap("ExitButton");
+    table.at(0).tap("AttackButton");
+    table.tapPanel(0, 3);
+    table.at(1).tap("LeaveButton");
+    ASSERT_FALSE(table.pieces(0, table.game(0).seatCount() - 1).stuckInGround) << "the hammer is still in the air";
+    table.driver.wait(2);
+    EXPECT_TRUE(table.pieces(0, 2).stuckInGround);
+
+    table.at(2).tap("ExitButton").tap("LeaveButton").wait(1);
+    for (const int device : {0, 3}) {
+        EXPECT_TRUE(table.pieces(device, 1).stuckInGround);
+        EXPECT_EQ(table.game(device).EmbeddedBallSurrounds[1]->position(), table.ball(device, 1));
+    }
+    table.strikeAside(0);
+    table.strikeAside(3);
+    for (const int device : {0, 3}) EXPECT_FALSE(table.at(device).world().find("EmbeddedBallSurround"));
+}
+
+TEST(Attacks, TheBootGoesBackInHandWhenItsTargetLeaves) {
+    MatchTable table{3};
+    table.leaveTheTee();
+    table.arm(0, kBootAttack);
+    table.at(0).tap("AttackButton");
+    table.tapPanel(0, 1);
+    table.at(1).tap("ExitButton").tap("LeaveButton").wait(1);
+    for (const int device : {0, 2}) EXPECT_FALSE(table.game(device).Boot->activeSelf());
+    EXPECT_TRUE(table.at(0).has("AttackButton"));
+    table.strikeAside(0);
+}
+
+}  // namespace
+}  // namespace varlo::match

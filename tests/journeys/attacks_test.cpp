@@ -1,0 +1,174 @@
+#include "engine/core/random.h"
+#include "engine/render/mesh_renderer.h"
+#include "game/bots/ai_controller.h"
+#include "game/match/attacks/placement.h"
+#include "game/match/camera/camera_controller.h"
+#include "game/match/control/stroke.h"
+#include "support/match_table.h"
+
+namespace varlo {
+namespace {
+
+using match::kAttackNames;
+using test::MatchTable;
+
+class AttackJourney : public testing::TestWithParam<std::string_view> {
+protected:
+    /// From now on a platform gives the first device, and its bot, the attack under test.
+    void loadTheDice(MatchTable& table) {
+        uint64_t seed = 0;
+        while (kAttackNames[Random{seed}.integer(0, std::ssize(kAttackNames))] != attack) ++seed;
+        table.driver.afterFrame = [&table, seed] { table.at(0).context().get<Random>() = Random{seed}; };
+    }
+
+    /// The first device rolls over a platform, while any other plays idle strokes.
+    void pickUp(MatchTable& table) {
+        match::GameController& game = table.game(0);
+        while (!game.attacks().hasAttack) {
+            drive::waitForTurn(table.at(0));
+            drive::strokeAt(table.at(0), *game.AttackPlatforms.front());
+            loadTheDice(table);
+            table.driver.waitUntil("the shot", [&] { return game.attacks().hasAttack || !game.stroke().isInSwing; });
+            table.driver.afterFrame = {};
+            if (!game.hasControl && table.devices.size() > 1) table.strikeAside(1);
+        }
+        EXPECT_TRUE(table.at(0).wait(0.3f).has(fmt::format("AttackPopup{}(Clone)", attack)));
+        drive::waitForTurn(table.at(0), 10);
+    }
+
+    /// Steers the mine to a point with the joystick, and confirms it.
+    void placeAt(MatchTable& table, const Vec3& point) {
+        drive::Device& ada = table.at(0).wait(0.5f);
+        const GameObject& mine = *table.game(0).placement().activeAttackObject;
+        const GameObject& camera = table.game(0).cameraController->object();
+        const Quat toView = angleAxis(-camera.euler().y, kUp);
+        ada.input().fingerDown(0, table.middle());
+        table.driver.waitUntil("the mine to arrive", [&] {
+            const Vec2 way = flat(toView * (point - mine.position()));
+            ada.input().fingerMove(0, table.middle() + glm::clamp(way * 60.0f, -200.0f, 200.0f));
+            return glm::length(way) < 0.1f;
+        }, 10);
+        ada.input().fingerUp(0, table.middle());
+        ada.tap("Place");
+        if (attack != match::kReverseMineAttack) return;
+        const Vec2 back = normalized(flat(toView * (table.ball(0, 1) - point)));
+        ada.drag(table.middle(), table.middle() + back * 150.0f, 0.2f).tap("Done");
+    }
+
+    /// The first device uses what it holds on seat 1. A mine goes to `trap`.
+    void use(MatchTable& table, const Vec3& trap) {
+        drive::Device& ada = table.at(0).tap("AttackButton");
+        if (match::isPlacedAttack(attack)) {
+            placeAt(table, trap);
+        } else {
+            table.tapPanel(0, 1);
+        }
+        if (attack == match::kBootAttack) drive::strikeTowards(ada, table.game(0).playBounds.centre());
+        ada.wait(4);
+        EXPECT_TRUE(drive::canStrike(ada)) << "an attack does not use the stroke";
+        EXPECT_FALSE(ada.has("AttackButton"));
+    }
+
+    static Vec3 aheadOf(MatchTable& table, int seat, float distance) {
+        const match::GameController& game = table.game(0);
+        const Vec3 target = game.Targets[game.recordOf(seat)->wicketProgress]->position();
+        return table.ball(0, seat) + normalized((target - table.ball(0, seat)) * Vec3{1, 0, 1}) * distance;
+    }
+
+    const std::string_view attack = GetParam();
+    const std::string mineName = std::string{attack} + "0";
+};
+
+TEST_P(AttackJourney, BetweenTwoPeople) {
+    MatchTable table{2};
+    table.leaveTheTee();
+    pickUp(table);
+    const Vec3 before = table.ball(0, 1);
+    const Vec3 trap = aheadOf(table, 1, 4);
+    use(table, trap);
+    EXPECT_EQ(table.game(1).recordOf(0)->attacksUsed, 1);
+    EXPECT_LT(glm::distance(table.ball(0, 1), table.ball(1, 1)), 0.2f);
+
+    drive::Device& ben = table.at(1);
+    if (match::isPlacedAttack(attack)) {
+        EXPECT_TRUE(table.at(0).find<render::MeshRenderer>(mineName).enabled());
+        EXPECT_FALSE(ben.find<render::MeshRenderer>(mineName).enabled());
+    }
+    if (attack == match::kBootAttack) {
+        EXPECT_GT(glm::distance(table.ball(1, 1), before), 5);
+    }
+    EXPECT_EQ(ben.world().find("EmbeddedBallSurround") != nullptr, attack == match::kSledgeHammerAttack);
+    EXPECT_FALSE(table.game(1).Boot->activeSelf() || table.game(1).SledgeHammer->activeSelf());
+
+    table.strikeAside(0);
+    drive::strikeTowards(ben, trap, 3);
+    table.driver.waitUntil("the trap", [&] { return !ben.world().find(mineName); }, 2);
+    const Vec3 thrown = table.pieces(1, 1).body().velocity();
+    if (attack == match::kMineAttack) {
+        EXPECT_GT(thrown.y, 20);
+    } else if (attack == match::kReverseMineAttack) {
+        EXPECT_GT(glm::dot(thrown, normalized(before - trap)), 50);
+    }
+
+    ben.wait(0.5f);
+    table.driver.waitUntil("the shot", [&] { return !table.game(1).stroke().isInSwing; });
+    ben.wait(0.5f);
+    EXPECT_FALSE(table.at(0).world().find(mineName));
+    EXPECT_LT(glm::distance(table.ball(0, 1), table.ball(1, 1)), 0.05f);
+    if (attack == match::kSledgeHammerAttack) {
+        EXPECT_LT(glm::distance(table.ball(0, 1), before), 0.05f) << "the stroke only frees the ball";
+        EXPECT_TRUE(table.game(0).hasControl);
+    }
+}
+
+TEST_P(AttackJourney, AgainstABot) {
+    MatchTable table{1};
+    table.leaveTheTee();
+    pickUp(table);
+    const Vec3 before = table.ball(0, 1);
+    use(table, aheadOf(table, 1, 1.8f));
+    EXPECT_EQ(table.pieces(0, 1).stuckInGround, attack == match::kSledgeHammerAttack);
+    EXPECT_EQ(glm::distance(table.ball(0, 1), before) > 1, attack == match::kBootAttack);
+    EXPECT_EQ(table.at(0).world().find(mineName) != nullptr, match::isPlacedAttack(attack));
+
+    table.game(0).recordOf(1)->aiController->attackAvailable = false;  // so that it makes for its target
+    table.strikeAside(0);
+    drive::waitForTurn(table.at(0));
+    EXPECT_FALSE(table.at(0).world().find(mineName));
+    EXPECT_FALSE(table.pieces(0, 1).stuckInGround);
+}
+
+TEST_P(AttackJourney, ByABot) {
+    MatchTable table{1};
+    match::GameController& game = table.game(0);
+    bots::AIController& bot = *game.recordOf(1)->aiController;
+    table.strikeAside(0);
+    bot.attackAvailable = true;
+    table.driver.waitUntil("its stroke", [&] { return bot.ballInMotion; });
+    loadTheDice(table);
+    table.pieces(0, 1).playerBall->setPosition(game.AttackPlatforms.front()->position() + kUp * 0.5f);
+    table.driver.waitUntil("the pick-up", [&] { return bot.hasAttack; }, 1);
+    table.driver.afterFrame = {};
+    ASSERT_EQ(bot.currentAttack, attack);
+
+    const Vec3 before = table.ball(0, 0);
+    table.driver.waitUntil("the attack", [&] {
+        if (game.hasControl) game.endTurn();
+        return game.recordOf(1)->attacksUsed == 1;
+    }, 300);
+    drive::waitForTurn(table.at(0));
+    EXPECT_EQ(table.pieces(0, 0).stuckInGround, attack == match::kSledgeHammerAttack);
+    EXPECT_EQ(glm::distance(table.ball(0, 0), before) > 1, attack == match::kBootAttack);
+    if (!match::isPlacedAttack(attack)) return;
+
+    const Ref<render::MeshRenderer> mine = table.at(0).find<render::MeshRenderer>(mineName);
+    EXPECT_FALSE(mine->enabled());
+    drive::strikeTowards(table.at(0), mine->object().position(), 2);
+    table.driver.waitUntil("the trap", [&] { return !mine; }, 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, AttackJourney, testing::ValuesIn(kAttackNames),
+                         [](const auto& each) { return std::string{each.param}; });
+
+}  // namespace
+}  // namespace varlo
