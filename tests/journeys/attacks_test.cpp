@@ -14,11 +14,14 @@ using test::MatchTable;
 
 class AttackJourney : public testing::TestWithParam<std::string_view> {
 protected:
-    /// From now on a platform gives the first device, and its bot, the attack under test.
-    void loadTheDice(MatchTable& table) {
+    /// Until `done` holds, a platform gives the first device, and its bot, the attack under test.
+    void loadTheDiceUntil(MatchTable& table, const std::function<bool()>& done) {
         uint64_t seed = 0;
         while (kAttackNames[Random{seed}.integer(0, std::ssize(kAttackNames))] != attack) ++seed;
-        table.driver.afterFrame = [&table, seed] { table.at(0).context().get<Random>() = Random{seed}; };
+        table.driver.waitUntil("the pick-up", [&] {
+            table.at(0).context().get<Random>() = Random{seed};
+            return done();
+        });
     }
 
     /// The first device rolls over a platform, while any other plays idle strokes.
@@ -27,9 +30,7 @@ protected:
         while (!game.attacks().hasAttack) {
             drive::waitForTurn(table.at(0));
             drive::strokeAt(table.at(0), *game.AttackPlatforms.front());
-            loadTheDice(table);
-            table.driver.waitUntil("the shot", [&] { return game.attacks().hasAttack || !game.stroke().isInSwing; });
-            table.driver.afterFrame = {};
+            loadTheDiceUntil(table, [&] { return game.attacks().hasAttack || !game.stroke().isInSwing; });
             if (!game.hasControl && table.devices.size() > 1) table.strikeAside(1);
         }
         EXPECT_TRUE(table.at(0).wait(0.3f).has(fmt::format("AttackPopup{}(Clone)", attack)));
@@ -43,11 +44,14 @@ protected:
         const GameObject& camera = table.game(0).cameraController->object();
         const Quat toView = angleAxis(-camera.euler().y, kUp);
         ada.input().fingerDown(0, table.middle());
-        table.driver.waitUntil("the mine to arrive", [&] {
-            const Vec2 way = flat(toView * (point - mine.position()));
-            ada.input().fingerMove(0, table.middle() + glm::clamp(way * 60.0f, -200.0f, 200.0f));
-            return glm::length(way) < 0.1f;
-        }, 10);
+        table.driver.waitUntil(
+            "the mine to arrive",
+            [&] {
+                const Vec2 way = flat(toView * (point - mine.position()));
+                ada.input().fingerMove(0, table.middle() + glm::clamp(way * 60.0f, -200.0f, 200.0f));
+                return glm::length(way) < 0.1f;
+            },
+            10);
         ada.input().fingerUp(0, table.middle());
         ada.tap("Place");
         if (attack != match::kReverseMineAttack) return;
@@ -102,7 +106,8 @@ TEST_P(AttackJourney, BetweenTwoPeople) {
 
     table.strikeAside(0);
     drive::strikeTowards(ben, trap, 3);
-    table.driver.waitUntil("the trap", [&] { return !ben.world().find(mineName); }, 2);
+    table.driver.waitUntil(
+        "the trap", [&] { return !ben.world().find(mineName); }, 2);
     const Vec3 thrown = table.pieces(1, 1).body().velocity();
     if (attack == match::kMineAttack) {
         EXPECT_GT(thrown.y, 20);
@@ -145,17 +150,18 @@ TEST_P(AttackJourney, ByABot) {
     table.strikeAside(0);
     bot.attackAvailable = true;
     table.driver.waitUntil("its stroke", [&] { return bot.ballInMotion; });
-    loadTheDice(table);
     table.pieces(0, 1).playerBall->setPosition(game.AttackPlatforms.front()->position() + kUp * 0.5f);
-    table.driver.waitUntil("the pick-up", [&] { return bot.hasAttack; }, 1);
-    table.driver.afterFrame = {};
+    loadTheDiceUntil(table, [&] { return bot.hasAttack; });
     ASSERT_EQ(bot.currentAttack, attack);
 
     const Vec3 before = table.ball(0, 0);
-    table.driver.waitUntil("the attack", [&] {
-        if (game.hasControl) game.endTurn();
-        return game.recordOf(1)->attacksUsed == 1;
-    }, 300);
+    table.driver.waitUntil(
+        "the attack",
+        [&] {
+            if (game.hasControl) game.endTurn();
+            return game.recordOf(1)->attacksUsed == 1;
+        },
+        300);
     drive::waitForTurn(table.at(0));
     EXPECT_EQ(table.pieces(0, 0).stuckInGround, attack == match::kSledgeHammerAttack);
     EXPECT_EQ(glm::distance(table.ball(0, 0), before) > 1, attack == match::kBootAttack);
@@ -164,7 +170,8 @@ TEST_P(AttackJourney, ByABot) {
     const Ref<render::MeshRenderer> mine = table.at(0).find<render::MeshRenderer>(mineName);
     EXPECT_FALSE(mine->enabled());
     drive::strikeTowards(table.at(0), mine->object().position(), 2);
-    table.driver.waitUntil("the trap", [&] { return !mine; }, 5);
+    table.driver.waitUntil(
+        "the trap", [&] { return !mine; }, 5);
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, AttackJourney, testing::ValuesIn(kAttackNames),

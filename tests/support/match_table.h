@@ -5,6 +5,7 @@
 #include "drive/play.h"
 #include "engine/physics/body.h"
 #include "game/account/player_handler.h"
+#include "game/bots/ai_controller.h"
 #include "game/match/attacks/attacks.h"
 #include "game/match/pieces/player_controller.h"
 #include "game/match/records/level_info.h"
@@ -38,6 +39,7 @@ struct MatchTable {
         driver.waitUntil("everyone's colour", [&] { return network.getAvailableColors().size() == freeColors; });
         at(0).tap("StartAndLockGameButton");
         for (drive::Device* device : devices) device->waitScene(scenes::match(course));
+        if (humans == 1) driver.afterFrame = [this] { holdBackTheBot(); };
         drive::waitForTurn(at(0));
     }
 
@@ -65,8 +67,17 @@ struct MatchTable {
         game(device).attacks().hold(attack);
         game(device).attacks().offerHeldAttack();
     }
-    void tapPanel(int device, int seat) { at(device).tap(game(device).networkManager->getIdentifierInfoForPosition(seat) + "/ProfilePicture"); }
+    void tapPanel(int device, int seat) {
+        at(device).tap(game(device).networkManager->getIdentifierInfoForPosition(seat) + "/ProfilePicture");
+    }
+    /// Where the joysticks are centred.
     Vec2 middle() { return at(0).context().get<device::Screen>().size() / 2.0f; }
+
+    /// It gets no second shot for a hoop, or it might run the whole course before a test had begun.
+    void holdBackTheBot() {
+        const match::BasePlayer* bot = game(0).recordOf(1);
+        if (bot) bot->aiController->madeItThroughTarget = false;
+    }
 
     drive::Driver driver;
     std::vector<drive::Device*> devices;

@@ -15,7 +15,7 @@ namespace {
 using match::GameController;
 
 /// Clear of the ball, the panels and the buttons, as a share of the screen's height.
-constexpr float kTurningHeight = 0.3f;
+constexpr float kTurningHeight = 0.58f;
 constexpr float kDragTime = 0.2f;
 /// On flat ground a ball rolls about one unit for each of these, after what it loses in sliding.
 constexpr float kSpeedPerUnit = 2.35f;
@@ -63,10 +63,14 @@ void aimAt(Device& device, const Vec3& point) {
     }
 }
 
-void pullAndRelease(Device& device, float pull) {
+Vec2 ballOnScreen(Device& device) {
     const auto* camera = render::Camera::main(device.world());
     if (!camera) device.fail("the course is not in view");
-    const Vec2 grab = camera->worldToScreen(struckBall(device));
+    return camera->worldToScreen(struckBall(device));
+}
+
+void pullAndRelease(Device& device, float pull) {
+    const Vec2 grab = ballOnScreen(device);
     device.drag(grab, {grab.x, grab.y * (1 - match::kFullPull * pull)}, kDragTime);
 }
 
@@ -78,7 +82,8 @@ void strikeTowards(Device& device, const Vec3& point, float beyond) {
     const float fullSpeed = game.attacks().inBootAttackMode ? match::kBootForce : game.player->hitForce;
     aimAt(device, point);
     if (!canStrike(device)) return;  // The turn ran out meanwhile.
-    pullAndRelease(device, std::clamp((kSpeedPerUnit * distance + kSlidingLoss) / fullSpeed, 2 * match::kLeastPull, 1.0f));
+    pullAndRelease(device,
+                   std::clamp((kSpeedPerUnit * distance + kSlidingLoss) / fullSpeed, 2 * match::kLeastPull, 1.0f));
 }
 
 void strokeAt(Device& device, const GameObject& goal) {

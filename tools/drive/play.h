@@ -12,6 +12,8 @@ match::GameController& matchOf(Device& device);
 bool canStrike(Device& device);
 void waitForTurn(Device& device, float patience = 3 * Device::kPatience);
 
+/// Where the ball that the next swing would strike shows, in pixels.
+Vec2 ballOnScreen(Device& device);
 /// Turns the view until the stroke would go towards `point`.
 void aimAt(Device& device, const Vec3& point);
 /// Grabs the ball, pulls back by 0 to 1, and lets go.

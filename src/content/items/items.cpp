@@ -50,18 +50,19 @@ void buildBall(GameObject& ball, const std::string& type, const Color& paint) {
     showBall(ball, ballModel(type), paint);
 }
 
-/// One chevron with a dark rim, which shows on any ground. It points down the image, which is along the strip.
+/// One chevron on a dark band, which shows on any ground. It points down the image, which is along the strip.
 render::TexturePtr stripTexture(const Color& color) {
-    constexpr int kSide = 64;
+    constexpr int kHeight = 64;
     const auto paint = [ink = render::Pixel::of(color)] {
         return render::Bitmap::fromSvg(
-            fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64" viewBox="0 0 64 64">)"
-                        R"(<g fill="none" stroke-linecap="round" stroke-linejoin="round">)"
-                        R"(<path d="M14 17L32 47L50 17" stroke="#22303C" stroke-opacity="0.7" stroke-width="21"/>)"
-                        R"(<path d="M14 17L32 47L50 17" stroke="#{:02X}{:02X}{:02X}" stroke-width="14"/></g></svg>)",
+            fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="128" height="64" viewBox="0 0 128 64">)"
+                        R"(<rect x="12" y="-8" width="104" height="80" fill="#22303C" fill-opacity="0.38"/>)"
+
+                        R"(<path d="M12 1L64 29L116 1V35L64 63L12 35z" fill="#{:02X}{:02X}{:02X}"/></svg>)",
                         ink.r, ink.g, ink.b));
     };
-    return std::make_shared<render::Texture>(kSide, kSide, paint, render::Sampling{.repeat = true, .mipmaps = true});
+    return std::make_shared<render::Texture>(2 * kHeight, kHeight, paint,
+                                             render::Sampling{.repeat = true, .mipmaps = true});
 }
 
 void addBall(Library& library, render::Pictures& pictures, const match::BallDataItem& item) {
@@ -107,7 +108,7 @@ void addMalletLooks(GameObject& mallet, render::Mesh (*mesh)(), const Vec3& offs
     auto& controller = mallet.add<match::MalletController>();
     controller.RegularMallet = addLook("RegularMallet", {.highlight = 0.3f});
     controller.TransparentMallet =
-        addLook("TransparentMallet", {.color = kWhite.withAlpha(0.42f), .blend = render::Blend::Alpha})
+        addLook("TransparentMallet", {.color = kWhite.withAlpha(0.33f), .blend = render::Blend::Alpha})
             .setActive(false);
 }
 

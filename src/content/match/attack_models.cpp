@@ -41,7 +41,7 @@ Mesh mineModel() {
 
 Mesh reverseMineModel() {
     const std::vector<Vec2> pointer{{-0.55f, -1.2f}, {0, -1.95f}, {0.55f, -1.2f}};
-    const auto alongTheThrow = [](const Vec3& point) { return Vec2{point.x / 1.7f + 0.5f, -point.z}; };
+    const auto alongTheThrow = [](const Vec3& point) { return Vec2{point.x / 1.7f + 0.5f, -point.z * 1.2f}; };
     return lathe({{1.15f, 0}, {1.05f, 0.2f}, {0, 0.2f}}, 20)
         .paint(kIron)
         .add(disc(0.85f, 20).mapUv(alongTheThrow).move(kUp * 0.25f).material(ReversePart::Top))

@@ -80,7 +80,7 @@ GameObject& addBoot(World& world) {
 
 GameObject& addSledgeHammer(World& world, std::function<void()> onHit) {
     GameObject& hammer = world.create("SledgeHammer").setActive(false);
-    GameObject& grip = hammer.createChild("Grip").setLocalPosition({0, 0.2f, kHammerReach});
+    GameObject& grip = hammer.createChild("Grip").setLocalPosition({0, -0.1f, kHammerReach});
     grip.add<MeshRenderer>([] { return sledgeHammerModel().move(kForward * -kHammerReach); },
                            Material{.highlight = 0.4f});
     // It rises slowly while the camera arrives, and falls at once.
@@ -99,14 +99,17 @@ GameObject& addSledgeHammer(World& world, std::function<void()> onHit) {
 void addAttackEffects(World& world) {
     const auto effect = [&](const char* name, std::initializer_list<ParticleStyle> styles) {
         GameObject& object = world.create(name);
-        for (const ParticleStyle& style : styles) object.add<ParticleEmitter>(style);
+        object.add<ParticleEmitter>(ParticleStyle{.burst = 0});
+        // Clear of the ground, which would cut the puffs in half.
+        GameObject& raised = object.createChild("Emitters").setLocalPosition(kUp * 0.7f);
+        for (const ParticleStyle& style : styles) raised.add<ParticleEmitter>(style);
     };
     const ParticleStyle flames{.burst = 18,
                                .life = {0.3f, 0.6f},
-                               .speed = {5, 13},
+                               .speed = {8, 20},
                                .cone = 90,
                                .drag = 5,
-                               .size = {1, 2},
+                               .size = {1.2f, 2.4f},
                                .endScale = 1.5f,
                                .color = Color::hex(0xFFE45C),
                                .otherColor = Color::hex(0xFF5A1F)};

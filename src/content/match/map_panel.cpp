@@ -16,7 +16,8 @@ using ui::Builder;
 constexpr const char* kDot = "GameSceneUI/MapDot";
 
 render::Camera& addMapCamera(World& world, const MapFraming& framing) {
-    auto& camera = world.create("MapCamera").setPosition(framing.position).setEuler(framing.euler()).add<render::Camera>();
+    auto& camera =
+        world.create("MapCamera").setPosition(framing.position).setEuler(framing.euler()).add<render::Camera>();
     camera.orthographic = true;
     camera.layers = ~maskOf(layers::kOffMap, layers::kLoading, layers::kShowcase);
     return camera;
@@ -30,7 +31,8 @@ Builder addTargetLabel(const Builder& panel, const CourseLayout& layout, int ind
     label.shape("Badge", size, isStake ? ui::kCoin : ui::kCream, ui::kRound)
         .border(4, ui::kInk)
         .y(isStake ? 48 : 0)
-        .text("Number", text, 32);
+        .text("Number", text, 34)
+        .fill();
     if (!isStake && MapCompletionDotController::servesTarget(index)) {
         const Builder column = label.group(MapCompletionDotController::objectName(index), {0, 0}).at(46, 16);
         column.add<MapCompletionDotController>().dotPrefab = kDot;

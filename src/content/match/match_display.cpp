@@ -37,7 +37,7 @@ void buildAttackPopup(const Builder& popup, const AttackCaption& caption) {
     popup.size(760, 200).y(200);
     popup.shape("Background", {760, 200}, ui::kCream).shadow();
     popup.image("Picture", match::attackImage(caption.attack), {170, 170}).left(24);
-    popup.add<match::AttackPopupController>().textRect = popup.text("Text", caption.title, 64).width(490).at(90, 30);
+    popup.add<match::AttackPopupController>().textRect = popup.text("Text", caption.title, 64).width(470).at(90, 30);
     popup.caption("Hint", caption.hint).width(520).at(90, -44);
 }
 
@@ -110,7 +110,10 @@ Builder addMatchDisplay(GameController& game) {
     addScorePanel(display, canvas);
     addAttackButtons(game, display, canvas);
     // The players' panels stay bright above it, to be chosen.
-    display.fadePanel = canvas.popup("FadePanel").hidden();
+    const Builder fade = canvas.popup("FadePanel").hidden();
+    fade.icon("Pointer", "Up", 96).top(290);
+    fade.label("Hint", "Tap a rival whose ball has left the tee").top(390);
+    display.fadePanel = fade;
     display.currentPlayerNameText = canvas.label("CurrentPlayerNameText", "", 60).width(1160).bottom(44);
 
     display.exitButton = canvas.iconButton("ExitButton", "Exit", Tone::Plain)
@@ -122,8 +125,10 @@ Builder addMatchDisplay(GameController& game) {
                              .left(kCornerGap)
                              .onClick(game, &GameController::onLeavePress)
                              .hidden();
-    display.mapButton =
-        canvas.iconButton("MapButton", "Map").top(kCornerGap).right(kCornerGap).onClick(display, &MatchDisplay::showMap);
+    display.mapButton = canvas.iconButton("MapButton", "Map")
+                            .top(kCornerGap)
+                            .right(kCornerGap)
+                            .onClick(display, &MatchDisplay::showMap);
     canvas.group("PlayerInfoPanel");
     return canvas;
 }

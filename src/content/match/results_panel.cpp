@@ -15,6 +15,8 @@ PostGamePanelHandler::Card addCard(const Builder& cards, int seat) {
     const Builder info = root.shape("Info", {400, 430}, kWhite).shadow();
     const Builder face = info.shape("Face", {376, 250}, ui::kCream, 20).bottom(12);
     const Builder cell = info.shape("Cell", {196, 196}, kWhite, ui::kRound).top(20);
+    const Builder crown = info.shape("Crown", {104, 104}, ui::kInk, ui::kRound).border(5).top(16).right(12);
+    crown.icon("Trophy", "Trophy", 72);
     addChatWidgets(root);
     return {.root = root,
             .info = info,
@@ -22,7 +24,7 @@ PostGamePanelHandler::Card addCard(const Builder& cards, int seat) {
             .picture = cell.portrait("Picture", "", 176),
             .name = face.text("Name", "", 44).fillWidth(16, 16).top(52),
             .result = face.text("Result", "", 34).wrap().fillWidth(12, 12).height(110).bottom(18),
-            .crown = info.icon("Crown", "Trophy", 116).top(28).right(6).rotate(-10)};
+            .crown = crown};
 }
 
 Builder addBanner(const Builder& content, std::string name, std::string text, const Color& color) {

@@ -19,9 +19,9 @@ Builder addBox(const Builder& canvas, std::string name, const Vec2& size) {
 
 /// In a corner, clear of the stroke.
 Builder addPrompt(const Builder& canvas, std::string name, std::string title, std::string text) {
-    const Builder panel = addBox(canvas, std::move(name), {680, 290}).left(44);
+    const Builder panel = addBox(canvas, std::move(name), {680, 250}).left(44);
     panel.text("Title", std::move(title), 52).top(24);
-    panel.body("Text", std::move(text)).fontSize(36).size(610, 160).bottom(24);
+    panel.body("Text", std::move(text)).fontSize(36).size(610, 130).bottom(24);
     return panel;
 }
 
@@ -40,13 +40,14 @@ Builder addPage(const Builder& canvas, std::string name, std::string title, std:
     return panel;
 }
 
-/// A finger comes down on the ball, which is in the middle of the screen, pulls back and lets go.
+/// A finger comes down on the ball, pulls back and lets go.
 void addTouchAnimation(match::OnboardingHandler& handler, const Builder& canvas) {
-    const Builder finger = canvas.group("TouchAnimation", {0, 0});
+    constexpr Vec2 kBallOnScreen{0.5f, 0.383f};
+    const Builder finger = canvas.group("TouchAnimation", {0, 0}).anchor(kBallOnScreen);
     finger.shape("Touch", {110, 110}, kWhite.withAlpha(0.3f), ui::kRound).border(6);
     finger.image("Finger", "Match/Finger", {190, 190}).at(22, -86);
     const auto pull = [&rect = finger.rect()](float t) {
-        rect.anchoredPosition.y = -300 * ease::inOut(clamp01((t - 0.25f) / 0.5f));
+        rect.anchoredPosition.y = -220 * ease::inOut(clamp01((t - 0.25f) / 0.5f));
         rect.opacity = clamp01(std::min(t, 1 - t) / 0.12f);
     };
     handler.touchAnimation = finger;
@@ -73,10 +74,10 @@ void addTutorial(match::GameController& game, const Builder& canvas) {
                 "Each wicket earns another shot. Against rivals, so does rolling over a platform like this one, which "
                 "also gives you an attack.",
                 {"Match/Gem"});
-    handler.attackExplanationPanel1 =
-        addPage(canvas, "AttackExplanationPanel1", "Mines",
-                "Your rivals cannot see them. A mine blasts a ball away, and a reverse mine throws it where you choose.",
-                {attackImage(match::kMineAttack), attackImage(match::kReverseMineAttack)});
+    handler.attackExplanationPanel1 = addPage(
+        canvas, "AttackExplanationPanel1", "Mines",
+        "Your rivals cannot see them. A mine blasts a ball away, and a reverse mine throws it where you choose.",
+        {attackImage(match::kMineAttack), attackImage(match::kReverseMineAttack)});
     handler.attackExplanationPanel2 =
         addPage(canvas, "AttackExplanationPanel2", "Boot and sledgehammer",
                 "Kick a rival's ball off its line, or drive it into the ground so that they lose a turn.",

@@ -95,6 +95,7 @@ void GameController::onReceivedSwingFromPlayer(int playerID) {
     if (hasControl) return;
     shell::playSound(world(), &shell::SoundsController::playBallHit);
     stopStopWatch(playerID);
+    seats().fadeMalletAfterStrike(playerID);
 }
 
 void GameController::onLeavePress() {

@@ -3,6 +3,7 @@
 #include "game/match/attacks/place_attack_controller.h"
 #include "game/match/attacks/placement.h"
 #include "game/match/control/seats.h"
+#include "game/match/control/shot_watch.h"
 #include "game/match/control/stroke.h"
 #include "game/match/display/stopwatch.h"
 #include "support/match_table.h"
@@ -13,7 +14,8 @@ namespace {
 using test::MatchTable;
 
 void waitForTheTimeOut(MatchTable& table, int device) {
-    table.driver.waitUntil("the time-out", [&] { return !table.game(device).hasControl; }, 31);
+    table.driver.waitUntil(
+        "the time-out", [&] { return !table.game(device).hasControl; }, 31);
 }
 
 TEST(Attacks, AStrokeTriedWhileTheBootIsLeavingDoesNotHoldTheTurn) {
@@ -60,11 +62,46 @@ TEST(Attacks, ATimeOutClosesTheTargetChoiceOrThePlacementAndKeepsTheAttack) {
 
 TEST(Turns, ATimeOutDuringASwingThatIsCancelledStillEndsTheTurn) {
     MatchTable table{2};
-    table.at(0).drag(table.middle(), table.middle() - Vec2{0, 14}, 0.1f);
+    drive::pullAndRelease(table.at(0), 0.045f);
     ASSERT_TRUE(table.game(0).stroke().isInSwing);
     table.game(0).seats().stopwatchOf(0)->startWithTime(30);
     EXPECT_TRUE(table.game(0).hasControl);
     drive::waitForTurn(table.at(1), 2);
+}
+
+TEST(Turns, ABotsBallThatLeavesTheCourseComesBackToo) {
+    MatchTable table{1};
+    table.strikeAside(0);
+    const Vec3 tee = table.ball(0, 1);
+    table.driver.waitUntil("its stroke", [&] { return glm::distance(table.ball(0, 1), tee) > 1; });
+    table.pieces(0, 1).playerBall->setPosition(table.game(0).playBounds.min - kUp);
+    drive::waitForTurn(table.at(0), 2);
+    EXPECT_LT(glm::distance(table.ball(0, 1), tee), 0.01f);
+}
+
+TEST(Turns, AnotherBallThatStillRollsKeepsTheTurnOpen) {
+    MatchTable table{2};
+    table.leaveTheTee();
+    drive::pullAndRelease(table.at(0), 0.06f);
+    table.pieces(0, 1).body().setVelocity(kUp * 20.0f);
+    table.driver.wait(2.5f);
+    ASSERT_TRUE(table.pieces(0, 0).body().resting());
+    EXPECT_TRUE(table.game(0).hasControl);
+
+    table.driver.waitUntil("the fall", [&] { return table.pieces(0, 1).body().resting(); });
+    table.driver.wait((StillnessTest::kSamples + 1) * kPhysicsStep);
+    EXPECT_FALSE(table.game(0).hasControl);
+}
+
+TEST(Turns, ABallLeftOnTheTeeWaitsUnseenForItsNextTurn) {
+    MatchTable table{2};
+    EXPECT_TRUE(table.at(1).shows("'s turn"));
+    EXPECT_FALSE(table.at(1).world().find("Ball1"));
+    waitForTheTimeOut(table, 0);
+    table.strikeAside(1);
+    EXPECT_LT(glm::distance(table.ball(1, 0), table.game(1).startPos), 0.05f) << "nothing has bumped it";
+    drive::waitForTurn(table.at(0));
+    EXPECT_TRUE(table.at(1).world().find("Ball0"));
 }
 
 TEST(Attacks, OnlyARivalWhoseBallIsInPlayCanBeChosen) {
@@ -111,7 +148,7 @@ TEST(Placement, NamesAreUniqueWhoeverNumbersThem) {
     table.at(0).tap("AttackButton").drag(table.middle(), table.middle() + Vec2{0, 200}, 0.5f).tap("PlaceAttackButton");
     const Ref<GameObject> own = game.placement().activeAttackObject;
     table.at(0).tap("PlaceAttackButton");
-    EXPECT_EQ(own->name(), "ReverseMine3");
+    EXPECT_EQ(own->name(), "ReverseMine4");
 }
 
 TEST(Placement, ADeviceThatOnlyFollowsSetsNothingOff) {

@@ -1,3 +1,4 @@
+#include "engine/render/camera.h"
 #include "game/match/display/map_controller.h"
 #include "game/match/display/match_display.h"
 #include "game/match/results/post_game_panel_handler.h"
@@ -49,6 +50,27 @@ TEST(Scoring, ALeaversMarkersAndDotsGoAndTheGapsClose) {
     const auto& dots = table.at(0).find<MapCompletionDotController>("map_wicket_completion1").completionObjects;
     ASSERT_EQ(dots.size(), 2u);
     EXPECT_FALSE(game.display->mapPanel->colorPlayerObjects[1].pin->activeSelf());
+}
+
+TEST(Map, AMarkerStandsOverItsBallButHangsUnderOneNearTheTop) {
+    MatchTable table{2};
+    const MapController& map = *table.game(0).display->mapPanel;
+    const ui::Rect& pin = ui::rectOf(*map.colorPlayerObjects[0].pin);
+    const Vec3 centre = map.mapCamera->object().position() * Vec3{1, 0, 1} + kUp;
+    table.pieces(0, 0).playerBall->setPosition(centre);
+    table.at(0).tap("MapButton");
+    EXPECT_FALSE(table.at(0).has("ExitButton"));
+    EXPECT_LT(glm::distance(pin.anchoredPosition, Vec2{0, 40}), 0.1f);
+
+    table.pieces(0, 0).playerBall->setPosition(centre + kForward * map.mapCamera->orthographicSize * 0.9f);
+    table.driver.wait(0.1f);
+    EXPECT_NEAR(pin.anchoredPosition.y, 0.9f * 540 - 40, 0.1f);
+    EXPECT_EQ(pin.rotation, 180);
+
+    table.at(1).tap("MapButton");
+    table.game(0).endTurn();
+    drive::waitForTurn(table.at(1));
+    EXPECT_TRUE(table.at(1).has("ExitButton")) << "one's turn closes the map";
 }
 
 TEST(Scoring, AMatchHasOneResult) {

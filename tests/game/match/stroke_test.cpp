@@ -28,7 +28,8 @@ protected:
     }
     void lift() { ada.input().fingerUp(0, ada.input().touches().front().position); }
     void waitForTheStrike() {
-        driver.waitUntil("the strike", [&] { return game().stroke().ballInMotion; }, 1);
+        driver.waitUntil(
+            "the strike", [&] { return game().stroke().ballInMotion; }, 1);
     }
     render::MeshRenderer& addScenery(const Vec3& position, const Vec3& size) {
         GameObject& block = ada.world().create("Block").setLayer(layers::kEnvironmentObjects).setPosition(position);
@@ -42,7 +43,7 @@ protected:
 };
 
 TEST_F(SoloStroke, TheBallGoesWhereTheStripPointsWithTheLastPull) {
-    const Vec2 grab = middle + Vec2{60, 20};  // beside the ball, as a fingertip lands
+    const Vec2 grab = drive::ballOnScreen(ada) + Vec2{60, 20};  // beside the ball, as a fingertip lands
     touch(grab);
     touch({grab.x + 130, grab.y * (1 - 0.9f * 0.6f)});
     const GameObject& strip = game().leadingLinesController->object();
@@ -62,7 +63,7 @@ TEST_F(SoloStroke, AWeakOrInterruptedPullIsNoStroke) {
     const Vec3 tee = ball().position();
     drive::pullAndRelease(ada, 0.04f);
     ada.wait(0.5f);
-    touch(middle);
+    touch(drive::ballOnScreen(ada));
     touch({middle.x, 0});
     ada.input().cancelTouches();
     ada.wait(0.5f);
@@ -73,9 +74,10 @@ TEST_F(SoloStroke, AWeakOrInterruptedPullIsNoStroke) {
 
 TEST_F(SoloStroke, TouchesOnTheInterfaceDoNotAim) {
     const float angle = camera().getCurrentAngle();
+    const Vec2 grab = drive::ballOnScreen(ada);
     ada.drag(2.0f * middle - 50.0f, middle, 0.2f);  // from the map button
-    ada.tap("MapButton").drag(middle, {200, 10}, 0.2f).tap("CloseMapButton");
-    ada.tap("ExitButton").drag(middle, {200, 10}, 0.2f).tap("StayButton").wait(0.5f);
+    ada.tap("MapButton").drag(grab, {200, 10}, 0.2f).tap("CloseMapButton");
+    ada.tap("ExitButton").drag(grab, {200, 10}, 0.2f).tap("StayButton").wait(0.5f);
     EXPECT_EQ(camera().getCurrentAngle(), angle);
     EXPECT_EQ(ada.textOf("CurrentScoreText"), "0");
 }
@@ -126,7 +128,7 @@ TEST_F(SoloStroke, TheCameraHidesTheNearestThingInItsWayAndWhatItIsInside) {
     EXPECT_TRUE(farther.enabled());
     EXPECT_FALSE(around.enabled());
 
-    ada.drag({100, 200}, {400, 200}, 0.2f);
+    ada.drag({100, 400}, {400, 400}, 0.2f);
     EXPECT_TRUE(nearer.enabled());
     EXPECT_TRUE(around.enabled());
 }

@@ -244,8 +244,9 @@ void Attacks::returnToPlayer() {
         return game_.stroke().address();
     }
     game_.cameraController->setNewTarget(pieces->playerBall.get());
-    // A bot may be swinging already.
-    if (!pieces->playerMallet->activeSelf()) game_.showPlayerMallet(game_.currentSeat());
+    // A bot may be swinging already, or have struck.
+    const auto& bot = game_.recordOf(game_.currentSeat())->aiController;
+    if (!pieces->playerMallet->activeSelf() && !(bot && bot->isInSwing)) game_.showPlayerMallet(game_.currentSeat());
 }
 
 void Attacks::beginTurn() {

@@ -52,6 +52,7 @@ void CameraController::setPlaceAttackModeEnabled() {
 void CameraController::setOffset(const Vec3& offset) {
     baseOffsetDist_ = offsetDist_ = offset.x;
     height_ = offset.y;
+    lift_ = offset.z;
     if (target) beginTransition(kTransitionTime);
 }
 
@@ -88,13 +89,13 @@ Routine CameraController::goToNewTargetInTime(float duration) {
     isInTransition = true;
     co_await tween(duration, [this, from, fromFocus](float progress) {
         const float t = ease::inOut(progress);
-        if (target) place(lerp(from, orbitPosition(), t), lerp(fromFocus, getTargetPos(), t));
+        if (target) place(lerp(from, orbitPosition(), t), lerp(fromFocus, focusPosition(), t));
     });
     isInTransition = false;
 }
 
 void CameraController::lateUpdate() {
-    if (target && !isInTransition) place(orbitPosition(), getTargetPos());
+    if (target && !isInTransition) place(orbitPosition(), focusPosition());
 }
 
 Vec3 CameraController::orbitPosition() const {

@@ -41,9 +41,10 @@ public:
     void startRendering();
 
     Ref<GameObject> target;
-    /// x is the distance from the target along the ground, and y the height above it.
-    Vec3 viewingOffset{10.5f, 4.2f, 0};
-    Vec3 hittingOffset{8, 2.9f, 0};
+    /// x is the distance from the target along the ground, and y the height above it. The camera looks at a point z
+    /// above the target, which brings the far course out from under the players' panels.
+    Vec3 viewingOffset{10.5f, 4.4f, 1.5f};
+    Vec3 hittingOffset{8, 3.3f, 1.2f};
     Vec3 placeAttackOffset{11, 13, 0};
     bool hitEnabled = false;
     /// From waking until the first move to a target has ended, too.
@@ -59,6 +60,7 @@ private:
     Routine goToNewTargetInTime(float duration);
     Routine lerpResetDistMod();
     Vec3 orbitPosition() const;
+    Vec3 focusPosition() const { return getTargetPos() + kUp * lift_; }
     void place(Vec3 position, const Vec3& focus);
     void hideEnclosure();
     void hide(GameObject& scenery);
@@ -67,6 +69,7 @@ private:
     float baseOffsetDist_ = 0;
     float offsetDist_ = 0;
     float height_ = 0;
+    float lift_ = 0;
     Vec3 focus_{0};
     RoutineHandle transition_;
     RoutineHandle zoomReset_;

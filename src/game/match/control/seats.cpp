@@ -8,6 +8,7 @@
 #include "game/match/control/aim.h"
 #include "game/match/control/hit_pointer_controller.h"
 #include "game/match/control/stroke.h"
+#include "game/match/control/turns.h"
 #include "game/match/display/map_controller.h"
 #include "game/match/display/match_display.h"
 #include "game/match/display/stopwatch.h"
@@ -67,7 +68,10 @@ void Seats::setPlayerBallColor(const std::string& type, int color, int seat, con
 
     auto& strike = pieces->malletController->applyHitToBallCallback;
     if (record.aiController) {
-        strike = guarded(*record.aiController, &bots::AIController::applyHitToBall);
+        strike = guarded(*record.aiController, [this, &bot = *record.aiController] {
+            bot.applyHitToBall();
+            fadeMalletAfterStrike(bot.playerPosition);
+        });
         record.aiController->setupBallCallbacks();
     } else {
         strike = guarded(game_, [this] { game_.stroke().applyHitToBall(); });
@@ -99,11 +103,22 @@ void Seats::showPlayerMallet(int seat) {
     if (!pieces) return;
     pieces->playerMallet->setPosition(malletRestOf(seat));
     pieces->malletController->resetMalletPosition();
+    pieces->setMalletTransparent(seat == game_.localSeat());
     pieces->showMallet();
 }
 
 void Seats::hideAllPlayerMallets() {
     for (GameObject* mallet : game_.world().findAllWithTag(tags::kMallet)) mallet->setActive(false);
+}
+
+void Seats::fadeMalletAfterStrike(int seat) {
+    constexpr float kFadeTime = 0.2f;
+    PlayerController* pieces = game_.piecesOf(seat);
+    if (!pieces) return;
+    pieces->setMalletTransparent(true);
+    pieces->after(kFadeTime, [this, pieces, turn = game_.turns().number()] {
+        if (turn == game_.turns().number()) pieces->hideMallet();
+    });
 }
 
 Vec3 Seats::malletRestOf(int seat) const {

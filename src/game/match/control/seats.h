@@ -27,6 +27,8 @@ public:
 
     void showPlayerMallet(int seat);
     void hideAllPlayerMallets();
+    /// The camera follows a struck ball straight through the place where its mallet stands, so the mallet fades.
+    void fadeMalletAfterStrike(int seat);
     /// Where the seat's mallet stands when it is not drawn back.
     Vec3 malletRestOf(int seat) const;
     /// Null for a seat without a panel.

@@ -169,6 +169,7 @@ void Stroke::applyHitToBall() {
     playSound(game_.world(), &SoundsController::playBallHit);
     game_.player->stuckInGround ? freeEmbeddedBall() : strike();
     game_.stopStopWatch(game_.localSeat());
+    game_.seats().fadeMalletAfterStrike(game_.localSeat());
 }
 
 void Stroke::freeEmbeddedBall() {
@@ -189,7 +190,6 @@ void Stroke::address() {
     CameraController& camera = *game_.cameraController;
     if (!camera.hitEnabled) camera.setHitEnabled(true);
     camera.setNewTarget(game_.player->playerBall.get());
-    game_.player->setMalletTransparent(true);
     game_.player->playerMallet->setLocalEuler(backswingEuler(camera.getCurrentAngle(), 0));
     game_.showPlayerMallet(game_.localSeat());
     game_.nextArrowController->object().setActive(true);

@@ -40,12 +40,11 @@ void MalletController::onHitBall() {
 void MalletController::update() {
     if (!inSwing) return;
     curTime_ += deltaTime() / kSwingTime;
-    const Vec3 angles = lerp(startRotation_, swingEndRotation_, curTime_);
-    const Vec3 position = lerp(startPos_, lastValidPosition, curTime_);
-    object().setLocalEuler(angles).setPosition(position);
+    object().setLocalEuler(lerp(startRotation_, swingEndRotation_, curTime_));
+    object().setPosition(lerp(startPos_, lastValidPosition, curTime_));
 
-    const float remaining = std::abs(lengthSquared(angles) - lengthSquared(swingEndRotation_)) +
-                            std::abs(lengthSquared(position) - lengthSquared(lastValidPosition));
+    const float remaining = std::abs(lengthSquared(object().localEuler()) - lengthSquared(swingEndRotation_)) +
+                            std::abs(lengthSquared(object().position()) - lengthSquared(lastValidPosition));
     if (remaining >= 1 && curTime_ < 1) return;
     inSwing = false;
     onHitBall();

@@ -53,7 +53,8 @@ void PostGamePanelHandler::showPanel(const MatchResult& result, const std::vecto
     const float width = ui::rectOf(*cards.front().root).width();
     for (int seat = 0; seat < kMaxSeats; ++seat) {
         cards[seat].root->setActive(seat < count);
-        if (seat < count) setPanelInfo(seat, result, *roster[seat], width * static_cast<float>(2 * seat + 1 - count) / 2);
+        if (seat < count)
+            setPanelInfo(seat, result, *roster[seat], width * static_cast<float>(2 * seat + 1 - count) / 2);
     }
     earnedBackground->setActive(!result.isSinglePlayer);
     coinsText->setNumber(result.coinsWon);
@@ -67,6 +68,8 @@ void PostGamePanelHandler::showPanel(const MatchResult& result, const std::vecto
 void PostGamePanelHandler::setPanelInfo(int seat, const MatchResult& result, const BasePlayer& participant, float x) {
     const Card& card = cards[seat];
     ui::rectOf(*card.root).anchoredPosition.x = x;
+    // The picker is wider than a card, and would leave the screen from an outer one.
+    if (GameObject* picker = card.root->findChild("ChatSelectionPanel")) ui::rectOf(*picker).anchoredPosition.x = -x;
     card.root->setLocalScale(result.isSinglePlayer ? kSoloCardScale : 1);
     card.info->color = card.cell->color = paintOf(participant.selectedColor);
     card.picture->setPicture(context().shared<account::PictureCatalogue>().image(participant.profilePicName));
