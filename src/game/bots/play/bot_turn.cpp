@@ -4,6 +4,7 @@
 #include "game/bots/play/bot_rules.h"
 #include "game/bots/play/bot_swing.h"
 #include "game/match/attacks/attack_kinds.h"
+#include "game/match/attacks/attacks.h"
 #include "game/match/camera/camera_controller.h"
 #include "game/match/game_controller.h"
 #include "game/match/pieces/player_controller.h"
@@ -131,7 +132,7 @@ Routine BotTurn::startSwingAfterTime(float time) {
 Routine BotTurn::SendHideBootAfterDelay() {
     co_await seconds(kBootLinger);
     if (!bot_.hasControl) co_return;  // the hand-over has put the boot away, and it may be another's by now
-    game().Boot->setActive(false);
+    game().attacks().putBootAway();
     net().sendHideBootAttackMsgForBot(seat());
     co_await reshowUserBallAfterDelay();
 }

@@ -34,6 +34,8 @@ public:
     /// The local participant's boot has arrived at its target's ball.
     void kick(float speed);
     void hideBoot();
+    /// Only that, without turning back to the player.
+    void putBootAway();
 
     void applySledgeHammerHitToPlayer(int target);
     void onSledgeHammerHit();
@@ -63,7 +65,6 @@ private:
     void hideFade();
     void attack(int target);
     void showDetailsOf(int seat);
-    void putBootAway();
     void returnToPlayer();
     Routine SendHideBootAfterDelay();
     Routine returnToPlayerAfterDelay(float delay);

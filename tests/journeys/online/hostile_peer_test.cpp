@@ -1,0 +1,152 @@
+#include "engine/core/random.h"
+#include "game/net/protocol/codec.h"
+#include "journeys/online/online_test.h"
+
+namespace varlo::test {
+namespace {
+
+using rooms::Value;
+using testing::ElementsAre;
+
+/// Fills the fields of a real message with values that are mostly plausible, so that many get past the first checks.
+class Forger final : public net::Fields {
+public:
+    Forger(Random& random, int sender) : random_(random), sender_(sender) {}
+
+    void seat(int& value) override { value = random_.integer(0, 6); }
+    void ownSeat(int& value) override { value = wild() ? random_.integer(0, 6) : sender_; }
+    void seatOrNext(int& value) override { seat(value); }
+    void integer(int& value, int least, int) override {
+        value = wild() ? random_.pick(std::array{-2, 8, 99, kMost, -kMost}) : std::max(least, -1) + random_.integer(0, 4);
+    }
+    void number(float& value) override {
+        value = wild() ? random_.pick(std::array{NAN, INFINITY, -1e30f, 9999.0f, -9999.0f}) : random_.real(-8, 8);
+    }
+    void text(std::string& value) override {
+        value = random_.pick(std::array{"", "Dummy", "Canvas", "GameController", "Ball0", "Mine0", "ReverseMine1",
+                                        "../../Popups/ErrorPopup", "AlienBall", "\xF0\x9F\xA6\x84\n{}%s"});
+    }
+    void position(Vec3& value) override {
+        for (int axis = 0; axis < 3; ++axis) number(value[axis]);
+    }
+    void rotation(Quat& value) override { value = wild() ? Quat{0, 0, 0, NAN} : angleAxis(random_.real(0, 360), kUp); }
+    bool more(bool wanted) override { return wanted; }
+
+    /// Any event but those of the `spared` codes.
+    std::pair<uint8_t, Value> forge(std::initializer_list<int> spared) {
+        net::Message message = anyOf(std::make_index_sequence<std::variant_size_v<net::Message>>{});
+        std::visit([this](auto& kind) { kind.fields(*this); }, message);
+        const int code = wild() ? random_.integer(0, 30) : net::rulesOf(message).code;
+        if (std::ranges::count(spared, code) > 0) return forge(spared);
+        return {code, net::encode(message, std::array{0, 1, 2, 3, 4, 5})};
+    }
+
+private:
+    bool wild() { return random_.integer(0, 8) == 0; }
+
+    template <size_t... Index>
+    net::Message anyOf(std::index_sequence<Index...>) {
+        return random_.pick(std::array{net::Message{std::in_place_index<Index>}...});
+    }
+
+    Random& random_;
+    int sender_;
+};
+
+class HostilePeer : public OnlineTest {
+protected:
+    static void forge(Device& from, const net::Message& message) {
+        std::vector<int> ids = roomsOf(from).players();
+        roomsOf(from).raiseEvent(net::rulesOf(message).code, net::encode(message, ids));
+    }
+};
+
+TEST_F(HostilePeer, CannotSpeakForOthersOrForTheHost) {
+    const Devices all = gather(3, 4);
+    pickColors(all);
+    Device& cyd = *all[2];
+    for (const net::Message& message : std::initializer_list<net::Message>{
+             net::ColorTakenEvent{1, 3}, net::ColorTakenEvent{2, 0}, net::ProfileInfoMsg{1, "fool"},
+             net::StartCountdownMsg{}, net::StartGameMsg{1}})
+        forge(cyd, message);
+    forge(cyd, net::ProfileInfoMsg{2, "Dummy", "../Popups/ErrorPopup", "Nothing", "../Icons/Coin", -5, 2'000'000'000});
+
+    Device& ada = all[0]->wait(1);
+    EXPECT_EQ(ada.logged("Ignored event"), 5);
+    EXPECT_FALSE(ada.shows("Match starts in"));
+    EXPECT_THAT(seatsOf(ada), ElementsAre("ada:0", "bob:1", "Dummy:2"));
+    const match::BasePlayer& dummy = networkOf(ada).participant(2);
+    EXPECT_THAT((std::array{dummy.malletType, dummy.ballType, dummy.profilePicName}),
+                ElementsAre("BasicMallet", "BasicBall", "DefaultFemale"));
+
+    start(all);
+    for (Device* each : {all[0], all[1]}) nudge(*each);
+    drive::waitForTurn(cyd);
+    EXPECT_EQ(turnOf(ada.wait(0.1f)), "Dummy");
+}
+
+TEST_F(HostilePeer, CannotPlayOutOfTurnNorRemoveWhatIsNoAttack) {
+    const Devices all = startMatch(3);
+    Device& ada = *all[0];
+    Device& bob = *all[1];
+    const MatchView before{bob};
+    for (const net::Message& message : std::initializer_list<net::Message>{
+             net::UpdateCurrentPlayerMsg{2}, net::UpdateBallMsg{{0, {9, 1, 9}}}, net::PlayerWicketCompletionMsg{2, 3},
+             net::GameWonMsg{2}, net::SledgeHammerAttackMsg{0, 2}, net::AttackPlacedMsg{2}, net::ChatMsg{0},
+             net::ColorTakenEvent{2, 3}})
+        forge(*all[2], message);
+    forge(ada, net::PlayerWicketCompletionMsg{0, 99});
+    for (const char* name : {"Canvas", "GameController", "Ball0", "Player"}) forge(ada, net::AttackSetOffMsg{name});
+    forge(ada, net::ChatMsg{0, net::ChatMsg::kText, 9, 0});
+
+    MatchView{bob.wait(1)}.expectSameAs(before);
+    EXPECT_EQ(bob.logged("Ignored event"), 9);
+    for (const char* name : {"Canvas", "GameController", "Ball0", "Player"}) EXPECT_TRUE(bob.world().find(name)) << name;
+    EXPECT_FALSE(bob.has("ChatPanel"));
+}
+
+class Fuzz : public OnlineTest, public testing::WithParamInterface<int> {
+protected:
+    /// The driver fails at the first exception that escapes on any device.
+    void flood(Device& from, std::initializer_list<int> spared) {
+        Forger forger{random_, roomsOf(from).localPlayerId()};
+        for (int i = 0; i < 1000; ++i) {
+            const auto [code, content] = forger.forge(spared);
+            roomsOf(from).raiseEvent(code, content);
+            if (random_.integer(0, 2) == 0) driver.frame();
+        }
+    }
+
+    Random random_{static_cast<uint64_t>(GetParam())};
+};
+
+TEST_P(Fuzz, WhateverAPeerSendsTheOthersAgreeAndPlayOn) {
+    const Devices all = gather(3, 4);
+    const Devices honest{all[0], all[2]};
+    Device& rogue = *all[1];
+    pickColors(all);
+    flood(rogue, {});
+    rogue.wait(0.5f);
+    EXPECT_EQ(seatsOf(*all[0]), seatsOf(*all[2]));
+
+    start(all);
+    flood(rogue, {});
+    expectAgreement(honest);
+    nudge(*all[0]);
+    drive::waitForTurn(rogue);
+    // In its own turn it is believed, so it is kept from ending that turn or the match.
+    flood(rogue, {net::GameWonMsg::kRules.code, net::UpdateCurrentPlayerMsg::kRules.code});
+    rogue.wait(3).quit();
+
+    for (int turn = 0; turn < 4; ++turn) {
+        driver.waitUntil("a turn", [&] { return drive::canStrike(*all[0]) || drive::canStrike(*all[2]); });
+        drive::matchOf(*all[drive::canStrike(*all[0]) ? 0 : 2]).endTurn();
+    }
+    expectAgreement(honest);
+    EXPECT_GT(all[0]->logged("Ignored event"), 1000);
+}
+
+INSTANTIATE_TEST_SUITE_P(, Fuzz, testing::Range(1, 5), testing::PrintToStringParamName());
+
+}  // namespace
+}  // namespace varlo::test

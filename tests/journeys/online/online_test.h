@@ -1,0 +1,152 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "drive/driver.h"
+#include "drive/play.h"
+#include "game/account/player_handler.h"
+#include "game/match/game_controller.h"
+#include "game/match/pieces/player_controller.h"
+#include "game/net/game_network_manager.h"
+#include "game/scene_names.h"
+#include "services/backend/backend.h"
+#include "services/rooms/room_service.h"
+
+namespace varlo::test {
+
+using drive::Device;
+using namespace std::chrono_literals;
+using Devices = std::vector<Device*>;
+using Reach = server::LinkConditions::Reach;
+
+inline net::GameNetworkManager& networkOf(Device& device) {
+    return device.find<net::GameNetworkManager>(net::GameNetworkManager::kObjectName);
+}
+
+inline account::PlayerHandler& playerOf(Device& device) {
+    return device.find<account::PlayerHandler>(account::PlayerHandler::kObjectName);
+}
+
+inline rooms::RoomService& roomsOf(Device& device) {
+    return device.context().get<rooms::RoomService>();
+}
+
+/// Each seat as "name:colour".
+inline std::vector<std::string> seatsOf(Device& device) {
+    std::vector<std::string> seats;
+    for (const auto& each : networkOf(device).playersData)
+        seats.push_back(fmt::format("{}:{}", each->playerName, each->selectedColor));
+    return seats;
+}
+
+inline std::string turnOf(Device& device) {
+    return networkOf(device).participant(networkOf(device).currentPlayer).playerName;
+}
+
+/// What the devices of a match must agree on.
+struct MatchView {
+    explicit MatchView(Device& device) : seats(seatsOf(device)), turn(turnOf(device)) {
+        for (const auto& each : networkOf(device).playersData) {
+            progress.push_back(each->wicketProgress);
+            balls.push_back(each->playerController->playerBall->position());
+        }
+    }
+
+    void expectSameAs(const MatchView& other) const {
+        constexpr float kTolerance = 0.05f;
+        ASSERT_EQ(seats, other.seats);
+        EXPECT_EQ(turn, other.turn);
+        EXPECT_EQ(progress, other.progress);
+        for (size_t seat = 0; seat < balls.size(); ++seat)
+            EXPECT_LE(glm::distance(balls[seat], other.balls[seat]), kTolerance) << "the ball of " << seats[seat];
+    }
+
+    std::vector<std::string> seats;
+    std::string turn;
+    std::vector<int> progress;
+    std::vector<Vec3> balls;
+};
+
+/// Players who meet on one server.
+class OnlineTest : public testing::Test {
+protected:
+    static constexpr int kPurse = 100;
+    /// The cheapest course with a fee.
+    static constexpr const char* kPaidCourse = "Road";
+    static constexpr int kFee = 10;
+
+    /// At the home screen, under that name and with `kPurse` coins.
+    Device& player(const std::string& name) {
+        Device& device = driver.regular(name);
+        playerOf(device).setPlayerName(name, {});
+        playerOf(device).addCoins(kPurse - playerOf(device).playerCoins);
+        return device.wait(0.2f);
+    }
+
+    static void openPublicLobby(Device& device, const std::string& course) {
+        device.tap("PublicButton").waitScene(scenes::kPublicLobby).tap("Course" + course);
+    }
+
+    static Device& enterRoom(Device& device, int seats, const std::string& course = "Professional") {
+        openPublicLobby(device, course);
+        return device.tap(seats == 2 ? "OneOnOneButton" : "GroupButton").waitScene(scenes::kColorSelection).wait(0.1f);
+    }
+
+    /// The first of ada, bob, cyd and dee in one public room, without colours.
+    Devices gather(int count, int seats, const std::string& course = "Professional") {
+        Devices all;
+        for (const char* name : {"ada", "bob", "cyd", "dee"})
+            if (std::ssize(all) < count) all.push_back(&player(name));
+        for (Device* each : all) enterRoom(*each, seats, course);
+        return all;
+    }
+
+    static void pickColors(const Devices& all) {
+        for (int seat = 0; seat < std::ssize(all); ++seat) all[seat]->tap(fmt::format("{}Button", match::colorName(seat)));
+        all.front()->wait(1);
+    }
+
+    static void start(const Devices& all) {
+        const std::string scene = scenes::match(networkOf(*all.front()).levelID);
+        all.front()->tap("Start Game");
+        for (Device* each : all) each->waitScene(scene);
+        all.front()->wait(1);
+    }
+
+    Devices startMatch(int count, const std::string& course = "Professional") {
+        const Devices all = gather(count, count == 2 ? 2 : 4, course);
+        pickColors(all);
+        start(all);
+        return all;
+    }
+
+    static void leaveMatch(Device& device) { device.tap("ExitButton").tap("LeaveButton"); }
+
+    /// A weak stroke, which only gets the ball off the tee and passes the turn.
+    static void nudge(Device& device) {
+        drive::waitForTurn(device);
+        drive::pullAndRelease(device, 0.25f);
+    }
+
+    /// Once whatever is under way has arrived.
+    void expectAgreement(const Devices& all) {
+        driver.wait(1.5f);
+        for (Device* each : all) MatchView{*each}.expectSameAs(MatchView{*all.front()});
+        EXPECT_EQ(std::ranges::count_if(all, [](Device* each) { return drive::matchOf(*each).hasControl; }), 1);
+    }
+
+    /// On the device and on the server.
+    void expectCoins(Device& device, int coins) {
+        std::optional<int> kept;
+        device.wait(1).context().get<backend::Backend>().getInventory([&](const auto& inventory) {
+            kept = inventory ? inventory->currencies.at("CN") : -1;
+        });
+        driver.waitUntil("the inventory", [&] { return kept.has_value(); });
+        EXPECT_EQ(playerOf(device).playerCoins, coins) << device.name();
+        EXPECT_EQ(kept, coins) << device.name() << " on the server";
+    }
+
+    drive::Driver driver;
+};
+
+}  // namespace varlo::test

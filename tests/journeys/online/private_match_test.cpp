@@ -1,0 +1,103 @@
+#include "game/net/popups/join_game_panel_handler.h"
+#include "journeys/online/online_test.h"
+
+namespace varlo::test {
+namespace {
+
+using testing::ElementsAre;
+
+class PrivateMatch : public OnlineTest {
+protected:
+    Device& friendOfAda(const std::string& name) {
+        Device& other = player(name);
+        playerOf(ada).addFriendWithTitleDisplayName(name);
+        return other.wait(0.5f).tap("Accept").wait(0.5f);
+    }
+
+    static Device& openLobby(Device& device) { return device.tap("PrivateButton").waitScene(scenes::kPrivateLobby); }
+
+    void invite(std::initializer_list<const char*> friends) {
+        openLobby(ada);
+        for (const char* name : friends) ada.tap(name);
+        ada.tap("CourseRoad").tap("Next").waitScene(scenes::kColorSelection).wait(0.5f);
+    }
+
+    Device& ada = player("ada");
+    Device& bob = friendOfAda("bob");
+};
+
+TEST_F(PrivateMatch, FromTheFriendPickerThroughTheInvitationToTheResults) {
+    invite({"bob"});
+    EXPECT_TRUE(ada.wait(15).shows("Waiting for players..."));
+    EXPECT_EQ(networkOf(ada).seatCount(), 1) << "no bots";
+    EXPECT_EQ(bob.textOf("PlayersText"), "@bob, @ada");
+    EXPECT_EQ(bob.textOf("CostPanel"), "10");
+    bob.tap("Join now").waitScene(scenes::kColorSelection);
+
+    pickColors({&ada, &bob});
+    start({&ada, &bob});
+    expectCoins(bob, kPurse - kFee);
+    drive::playOut(driver);
+    if (bob.has("NoThanksButton")) bob.tap("NoThanksButton");
+    bob.tap("ContinueButton").waitScene(scenes::kPrivateLobby);
+}
+
+TEST_F(PrivateMatch, AFourthFriendReplacesTheFirstAndTheListOfMatchesLeadsIn) {
+    Device& cyd = friendOfAda("cyd");
+    for (const char* name : {"dee", "eve"}) friendOfAda(name);
+    player("fay");
+    playerOf(ada).addFriendWithTitleDisplayName("fay");
+    invite({"bob", "cyd", "fay", "dee", "eve", "dee"});
+    EXPECT_FALSE(bob.has("Join now") || bob.shows("You're invited"));
+    EXPECT_EQ(cyd.textOf("PlayersText"), "@cyd, @eve, @ada");
+    EXPECT_EQ(roomsOf(ada).room()->seats, 4);
+
+    openLobby(cyd.tap("Join later")).tap("ActiveMatchesButton").tap("cyd, eve, ada").tap("Join now");
+    EXPECT_THAT(seatsOf(cyd.waitScene(scenes::kColorSelection).wait(0.5f)), ElementsAre("ada:-1", "cyd:-1"));
+    EXPECT_FALSE(openLobby(bob).tap("ActiveMatchesButton").wait(1).has("PlayerList"));
+}
+
+TEST_F(PrivateMatch, AVanishedRoomOrAWrongPasswordEndsInTheErrorPopup) {
+    Device& cyd = friendOfAda("cyd");
+    openPublicLobby(cyd, "Professional");
+    invite({"bob", "cyd"});
+    bob.find<net::JoinGamePanelHandler>("JoinGamePanel(Clone)").matchInfo.password = "guess";
+    bob.tap("Join now").waitText("Game No Longer Exists", 2).tap("OK").wait(7);
+    EXPECT_FALSE(bob.shows("You're invited") || bob.shows("Can't connect"));
+    EXPECT_EQ(ada.logged("Player connected to room"), 0);
+    bob.tap("SoloButton").tap("CourseRoad").waitText("Start Solo Game");
+
+    ada.tap("BackButton").waitScene(scenes::kPrivateLobby);
+    cyd.tap("Join now").waitText("Game No Longer Exists", 2).tap("OK").wait(1);
+    cyd.tap("CourseProfessional").tap("OneOnOneButton").waitText("cyd (HOST)", 2);
+}
+
+TEST_F(PrivateMatch, OnlyJoinNowJoinsAndItMayLeaveARunningMatchToDoSo) {
+    Device& cyd = friendOfAda("cyd");
+    openPublicLobby(bob, "Professional");
+    cyd.tap("SoloButton").tap("CourseProfessional").tap("RedButton").tap("Start Solo Game").wait(2);
+    invite({"bob", "cyd"});
+
+    roomsOf(bob).disconnect();
+    EXPECT_EQ(bob.wait(3).world().sceneName(), scenes::kPublicLobby);
+    EXPECT_EQ(networkOf(ada).seatCount(), 1);
+    for (Device* guest : {&bob, &cyd}) guest->tap("Join now").waitScene(scenes::kColorSelection).wait(0.5f);
+    EXPECT_THAT(seatsOf(cyd), ElementsAre("ada:-1", "bob:-1", "cyd:-1"));
+}
+
+TEST(PrivateRoom, ItsNameAndPasswordDoNotFollowFromTheSeed) {
+    std::set<std::string> texts;
+    for (int run = 0; run < 2; ++run) {
+        drive::Driver driver;
+        Device& ada = driver.regular("ada");
+        ada.tap("PrivateButton").tap("CourseProfessional").tap("Next").waitScene(scenes::kColorSelection);
+        const rooms::Room& room = *roomsOf(ada).room();
+        texts.insert({room.name, room.properties.at("password")});
+        EXPECT_FALSE(room.visible);
+        EXPECT_EQ(ada.logged(room.properties.at("password")), 0);
+    }
+    EXPECT_THAT(texts, testing::AllOf(testing::SizeIs(4), testing::Each(testing::MatchesRegex("[a-zA-Z0-9]{8}"))));
+}
+
+}  // namespace
+}  // namespace varlo::test

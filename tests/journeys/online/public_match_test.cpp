@@ -1,0 +1,158 @@
+#include "engine/device/platform.h"
+#include "game/match/control/turns.h"
+#include "journeys/online/online_test.h"
+
+namespace varlo::test {
+namespace {
+
+using testing::ElementsAre;
+
+struct Table {
+    int players;
+    bool poorLinks;
+};
+
+class PublicMatch : public OnlineTest, public testing::WithParamInterface<Table> {};
+
+TEST_P(PublicMatch, AllAgreeAtEveryHandOverAndTheCoinsAddUp) {
+    const auto [count, poorLinks] = GetParam();
+    const Devices all = gather(count, count, kPaidCourse);
+    for (Device* each : all)
+        if (poorLinks) each->network() = {.delay = 150ms, .unreliableLoss = 0.2f};
+    pickColors(all);
+    start(all);
+
+    std::map<int, MatchView> firstViews;
+    std::map<Device*, int> lastTurns;
+    int comparisons = 0;
+    driver.afterFrame = [&] {
+        for (Device* each : all) {
+            const int turn = drive::matchOf(*each).turns().number();
+            if (std::exchange(lastTurns[each], turn) == turn) continue;
+            const auto [first, isFirst] = firstViews.try_emplace(turn, *each);
+            if (!isFirst) MatchView{*each}.expectSameAs(first->second);
+            comparisons += !isFirst;
+        }
+    };
+    drive::playOut(driver);
+    driver.afterFrame = nullptr;
+    EXPECT_GE(comparisons, 7 * (count - 1));
+
+    constexpr int kWelcomeCoins = 30;
+    int winners = 0;
+    for (Device* each : all) {
+        const bool won = each->textOf(fmt::format("Player{}Panel", networkOf(*each).localPlayerPosition)) == each->name() &&
+                         drive::matchOf(*each).world().find("WonImage");
+        winners += won;
+        expectCoins(*each, kPurse - kFee + (won ? count * kFee : kWelcomeCoins));
+        EXPECT_EQ(each->logged("Ignored event"), 0);
+    }
+    EXPECT_EQ(winners, 1);
+    for (Device* each : all) {
+        const int coins = playerOf(*each).playerCoins;
+        if (each->has("NoThanksButton")) each->tap("NoThanksButton");
+        each->tap("ContinueButton").waitScene(scenes::kPublicLobby);
+        expectCoins(*each, coins);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, PublicMatch, testing::Values(Table{2, false}, Table{2, true}, Table{4, true}),
+                         [](const auto& info) {
+                             return fmt::format("Of{}{}", info.param.players, info.param.poorLinks ? "OnPoorLinks" : "");
+                         });
+
+using Match = OnlineTest;
+
+TEST_F(Match, AShotOfWhichEveryPoseIsLostStillEndsInOnePlace) {
+    const Devices all = startMatch(2);
+    all[1]->network().unreliableLoss = 1;
+    nudge(*all[0]);
+    drive::waitForTurn(*all[1]);
+    expectAgreement(all);
+    EXPECT_GT(glm::distance(networkOf(*all[1]).getPlayerBallPos(0), drive::matchOf(*all[1]).startPos), 2);
+}
+
+TEST_F(Match, ARepeatedWinPaysOnceAndTheThirdResultAsksForARating) {
+    const Devices all = startMatch(2);
+    Device& ada = *all[0];
+    Device& bob = *all[1];
+    bob.settings().setInt("online_games_played", 2);
+    bob.settings().setInt("received_free_coins", 1);
+    for (int again = 0; again < 2; ++again) {
+        networkOf(ada).sendGameWonMessage(1);
+        networkOf(ada).HandlePlayerWonMsg(1);
+    }
+    expectCoins(bob, kPurse + 10);
+    expectCoins(ada, kPurse + 30);
+    EXPECT_EQ(playerOf(bob).gamesPlayed, 1);
+    EXPECT_EQ(ada.context().get<device::RatePrompt>().timesShown(), 0);
+    EXPECT_EQ(bob.context().get<device::RatePrompt>().timesShown(), 1);
+}
+
+TEST_F(Match, AFeeThatCannotBePaidIsTriedTwiceAndNeverRefunded) {
+    const Devices all = gather(2, 2, kPaidCourse);
+    Device& bob = *all[1];
+    pickColors(all);
+    bob.context().get<backend::Backend>().addCurrency("CN", -kPurse, {});
+    playerOf(bob).removeCoins(kPurse);
+    start(all);
+    bob.waitText("Connection Error");
+    leaveMatch(*all[0]);
+    bob.wait(1).tap("OK").waitScene(scenes::kPublicLobby);
+    EXPECT_EQ(playerOf(bob).playerCoins, 0);
+}
+
+TEST_F(Match, ChatGoesFromThePickerToEveryoneOneBubbleAtATime) {
+    driver.device("bob").settings().setString("unlocked_chats", "0,77,5");
+    const Devices all = startMatch(2);
+    Device& ada = *all[0];
+    Device& bob = *all[1];
+
+    bob.tap("ChatIcon").wait(0.4f).tap("ChatIcons/PageIcon1").wait(0.6f);
+    EXPECT_TRUE(drive::matchOf(bob).chatShowing);
+    bob.tap("Arrr!").wait(0.5f);
+    networkOf(bob).sendChatMessage(false, 0, 0);
+    EXPECT_TRUE(ada.wait(0.5f).shows("Arrr!"));
+    EXPECT_FALSE(ada.shows("Hi!"));
+    EXPECT_FALSE(bob.has("ChatIcon") || drive::matchOf(bob).chatShowing);
+
+    EXPECT_FALSE(ada.wait(5).shows("Arrr!"));
+    bob.tap("ChatIcon").wait(0.4f).tap("EmojiTabButton").tap("👍");
+    EXPECT_TRUE(ada.wait(0.5f).shows("👍"));
+
+    // The marker has no timer.
+    networkOf(ada).sendChatMessage(true, -1, -1);
+    EXPECT_TRUE(bob.wait(8).shows("😈"));
+    networkOf(ada).sendHideChatMessage();
+    EXPECT_FALSE(bob.wait(0.5f).shows("😈"));
+
+    networkOf(ada).sendGameWonMessage(0);
+    if (bob.wait(1).has("NoThanksButton")) bob.tap("NoThanksButton");
+    bob.tap("ChatIcon").wait(0.4f).tap("Good game!");
+    EXPECT_TRUE(ada.wait(0.5f).shows("Good game!"));
+}
+
+TEST_F(Match, ATapOnAPanelShowsThatPlayersCard) {
+    driver.device("cyd").settings().setString("player_mallet", "FlamingoMallet");
+    const Devices all = startMatch(3);
+    Device& ada = *all[0];
+    EXPECT_EQ(ada.tap("GroupPlayUserInfoMiddleRight(Clone)").wait(0.4f).textOf("PlayerUsername"), "cyd");
+    EXPECT_TRUE(ada.shows("Flamingo") && ada.shows("0 Games Played"));
+    EXPECT_EQ(ada.tap("GroupPlayUserInfoMiddleLeft(Clone)").wait(0.4f).textOf("PlayerUsername"), "bob");
+    EXPECT_FALSE(ada.tap("ProfileInfo").has("ProfileInfo"));
+}
+
+TEST_F(Match, TheLobbyAsksForACourseThatThePlayerCanAffordAndForAServer) {
+    Device& ada = player("ada");
+    openPublicLobby(ada, "Beach");
+    EXPECT_TRUE(ada.wait(0.5f).has("NotEnoughCoinsPopup(Clone)"));
+    destroy(*ada.world().find("NotEnoughCoinsPopup(Clone)"));
+    ada.tap("OneOnOneButton").waitText("Tap the course").tap("OK").tap("CourseRoad");
+
+    ada.network().reach = Reach::Cut;
+    ada.wait(1).tap("OneOnOneButton").waitText("Can't connect").tap("OK").waitScene(scenes::kHome);
+    ada.tap("PublicButton").waitText("Can't connect", 7).tap("OK").waitScene(scenes::kHome);
+}
+
+}  // namespace
+}  // namespace varlo::test
