@@ -21,16 +21,16 @@ net::SeatCard& addSeat(const ui::Builder& row, int index) {
     auto& seat = slot.add<net::SeatCard>();
 
     const auto vacant = slot.shape("Vacant", {}, ui::kGlass.withAlpha(0.38f)).fill().border(4, kWhite.withAlpha(0.55f));
-    vacant.shape("Blank", {124, 124}, kWhite.withAlpha(0.22f), ui::kRound).left(22).icon("Icon", "Person", 76);
+    vacant.shape("Blank", {116, 116}, kWhite.withAlpha(0.22f), ui::kRound).left(18).icon("Icon", "Person", 76);
     vacant.text("Text", "Open seat").color(kWhite).left(168);
     seat.vacant = vacant;
 
     const auto card = slot.card("PlayerInfo", {}).fill().popIn();
-    seat.picture = card.portrait("ProfilePicture", "", 128).left(16);
-    seat.level = addLevelStar(card, "LevelInfo", 66).left(92).bottom(8);
-    seat.name = card.text("Name", "", 38).fillWidth(0, 12).left(162).height(88).top(8).wrap();
-    seat.detail = card.caption("Detail", "Picking a color…").fillWidth(0, 8).left(162).bottom(22);
-    const auto status = card.shape("ColorStatus", {220, 54}, kWhite, ui::kRound).left(162).bottom(16).popIn();
+    seat.picture = card.portrait("ProfilePicture", "", 116).left(14);
+    seat.level = addLevelStar(card, "LevelInfo", 62).left(76).bottom(10);
+    seat.name = card.text("Name", "", 34).fillWidth(0, 6).left(142).height(88).top(8).wrap();
+    seat.detail = card.caption("Detail", "Picking a color…").fillWidth(0, 8).left(142).bottom(22);
+    const auto status = card.shape("ColorStatus", {220, 54}, kWhite, ui::kRound).left(142).bottom(16).pivot({0.5f, 0.5f}).popIn();
     status.icon("Icon", "Tick", 36).left(16);
     seat.colorName = status.text("ColorName", "", 34).color(kWhite).fillWidth(48, 14);
     seat.colorStatus = status;
@@ -80,8 +80,8 @@ render::TexturePtr buildBallStudio(World& world, Room& room) {
     room.startingPoint = turntable.add<net::BallPreview>();
     turntable.createChild("Plinth").setLocalPosition({0, -0.5f, 0}).add<render::MeshRenderer>(plinth);
 
-    GameObject& eye = studio.createChild("BallCamera").setLocalPosition({0, 1.15f, -4.1f});
-    auto& camera = eye.lookAt(studio.position()).add<render::Camera>();
+    GameObject& eye = studio.createChild("BallCamera").setLocalPosition({0, 1.15f, -4.5f});
+    auto& camera = eye.lookAt(studio.position() - kUp * 0.06f).add<render::Camera>();
     camera.fieldOfView = 28;
     camera.farClip = 10;
     camera.layers = maskOf(layers::kShowcase);
@@ -97,7 +97,7 @@ void addBottomBar(const ui::Builder& bar, Room& room) {
                            .onClick(room, &Room::startAndLockGame);
 
     const auto looking = bar.shape("LookingForPlayersIcon", {520, 92}, ui::kGlass, ui::kRound).left(36);
-    const auto spinner = looking.group("Spinner", {60, 60}).left(20);
+    const auto spinner = looking.group("Spinner", {60, 60}).left(20).pivot({0.5f, 0.5f});
     spinner.add<net::Spinner>();
     for (int color = 0; color < match::kColorCount; ++color)
         spinner.shape("Dot", {24, 24}, match::paintOf(color), ui::kRound).at(color % 2 ? 15 : -15, color / 2 ? 15 : -15);
@@ -151,7 +151,7 @@ void buildPreGameRoom(World& world) {
     layout.topBar = topBar;
     layout.bottomBar = bottomBar;
     area.shape("Stage", {1848, 420}, ui::kGlass.withAlpha(0.34f), 56).y(-14);
-    area.image("BallPreview", "", {560, 560}).y(30).get<ui::Image>().setTexture(buildBallStudio(world, room));
+    area.image("BallPreview", "", {600, 600}).y(34).get<ui::Image>().setTexture(buildBallStudio(world, room));
     constexpr std::array kPlaces{-730.0f, -440.0f, 440.0f, 730.0f};
     for (int color = 0; color < match::kColorCount; ++color)
         room.colorButtons[color] = addColor(area, room, color, kPlaces[color]);

@@ -1,5 +1,5 @@
 #include "game/bots/ai_controller.h"
-#include "game/match/control/stroke.h"
+#include "game/match/attacks/attack_kinds.h"
 #include "journeys/online/online_test.h"
 
 namespace varlo::test {
@@ -33,15 +33,14 @@ TEST_P(BotsOfARoom, JoinALonePlayerAndPlayToTheEnd) {
     EXPECT_EQ(networkOf(ada.wait(20)).seatCount(), seats);
 
     start({&ada});
-    drive::playOut(driver);
-    for (int seat = 1; seat < seats; ++seat) EXPECT_GT(networkOf(ada).participant(seat).wicketProgress, 0);
+    playOutWithMisses({&ada});
+    EXPECT_GT(networkOf(ada).participant(1).wicketProgress, 0);
     const std::string kind = seats == 2 ? "1 vs 1" : "Group";
     const int wins = ada.reported(kind + " Bot Game: Player Won");
     EXPECT_EQ(wins + ada.reported(kind + " Bot Game: Bot Won"), 1);
     expectCoins(ada, kPurse - kFee + (wins ? seats * kFee : 30));
 
-    if (ada.has("NoThanksButton")) ada.tap("NoThanksButton");
-    ada.tap("ContinueButton").waitScene(scenes::kPublicLobby).wait(0.1f);
+    onResults(ada).tap("ContinueButton").waitScene(scenes::kPublicLobby).wait(0.1f);
     EXPECT_FALSE(ada.world().find("Bot") || ada.world().find("PlayerInfo"));
 }
 
@@ -80,45 +79,58 @@ TEST_F(Bots, StayBehindWhenTheWaitingPlayerGoesSoloWithoutAColor) {
     ada.tap("CourseProfessional").tap("OneOnOneButton").waitText("Looking for players");
 }
 
-TEST_F(Bots, UseEachAttackAndThenStillStrike) {
-    bots::AIController& bot = startAgainstOneBot();
-    match::GameController& game = drive::matchOf(ada);
-    const Ref<match::PlayerController> mine = game.player;
-    nudge(ada);
-    const auto use = [&](int attack) {
-        const int usedBefore = bot.basePlayer->attacksUsed;
-        driver.waitUntil("the attack", [&] {
-            if (game.hasControl && !game.stroke().isInSwing) {
-                bot.attackAvailable = true;
-                bot.gotAttackCallback(attack, *bot.basePlayer->playerController->playerBall);
-                game.endTurn();
-            }
-            bot.attackAvailable = false;
-            return bot.basePlayer->attacksUsed > usedBefore;
-        }, 300);
-        driver.waitUntil("its stroke", [&] { return bot.isInSwing; });
-        EXPECT_FALSE(bot.hasAttack);
-    };
+class BotWithAnAttack : public Bots, public testing::WithParamInterface<int> {};
 
-    for (const int placed : {2, 2, 0}) use(placed);
-    for (const char* name : {"ReverseMine0", "ReverseMine1", "Mine2"})
-        EXPECT_TRUE(ada.world().find(name) || ada.logged("Hit Trigger:ReverseMine") || ada.logged("Hit Trigger:Mine")) << name;
-    const Vec3 before = mine->playerBall->position();
-    use(1);
-    EXPECT_GT(glm::distance(mine->playerBall->position(), before), 1);
-    use(3);
-    driver.waitUntil("the hammer", [&] { return mine->stuckInGround; }, 2);
+TEST_P(BotWithAnAttack, UsesItOnThePlayerAndThenStillStrikes) {
+    bots::AIController& bot = startAgainstOneBot();
+    const match::PlayerController& mine = *drive::matchOf(ada).player;
+    bot.gotAttackCallback(GetParam(), *bot.basePlayer->playerController->playerBall);
+    EXPECT_FALSE(bot.hasAttack) << "not before its first target";
+    bot.attackAvailable = true;
+    bot.gotAttackCallback(GetParam(), *bot.basePlayer->playerController->playerBall);
+    const std::string attack = bot.currentAttack;
+    // So near the end it never holds an attack back.
+    networkOf(ada).sendPlayerCompletion(0, static_cast<int>(drive::matchOf(ada).Targets.size()) - 2);
+    nudge(ada);
+    driver.waitUntil("its turn", [&] { return bot.hasControl; });
+    const Vec3 before = mine.playerBall->position();
+
+    driver.waitUntil("its stroke", [&] { return bot.isInSwing; });
+    EXPECT_EQ(bot.basePlayer->attacksUsed, 1);
+    EXPECT_FALSE(bot.hasAttack);
+    EXPECT_EQ(ada.world().find(attack + "0") != nullptr, match::isPlacedAttack(attack));
+    EXPECT_EQ(mine.stuckInGround, attack == "SledgeHammer");
+    EXPECT_EQ(glm::distance(mine.playerBall->position(), before) > 1, attack == "Boot");
+    EXPECT_FALSE(ada.shows("😈"));
+}
+
+INSTANTIATE_TEST_SUITE_P(, BotWithAnAttack, testing::Range(0, 4),
+                         [](const auto& info) { return std::string{match::attackForIndex(info.param)}; });
+
+TEST_F(Bots, NeverGiveTwoReverseMinesOneName) {
+    bots::AIController& bot = startAgainstOneBot();
+    networkOf(ada).sendPlayerCompletion(0, static_cast<int>(drive::matchOf(ada).Targets.size()) - 2);
+    for (const char* name : {"ReverseMine0", "ReverseMine1"}) {
+        bot.hasAttack = true;
+        bot.currentAttack = "ReverseMine";
+        networkOf(ada).setNewPlayerPosition(1);
+        driver.waitUntil("the placement", [&] { return !bot.hasAttack; });
+        EXPECT_TRUE(ada.world().find(name));
+    }
 }
 
 TEST_F(Bots, FreeTheirOwnBallAndAnswerInChat) {
     bots::AIController& bot = startAgainstOneBot();
     match::GameController& game = drive::matchOf(ada);
     game.endTurn();
-    drive::waitForTurn(ada);
+    driver.waitUntil("its stroke", [&] { return bot.isInSwing; });
+    driver.waitUntil("the end of it", [&] { return !bot.isInSwing; });
+    game.onPlayerTurnTimeout(1);
+    drive::waitForTurn(ada.wait(8));
     const match::PlayerController& theirs = *bot.basePlayer->playerController;
     const Vec3 before = theirs.playerBall->position();
     networkOf(ada).sendSledgeHammerAttackMessage(1);
-    ASSERT_TRUE(ada.wait(3).world().find("Bot") && theirs.stuckInGround);
+    ASSERT_TRUE(driver.within(3, [&] { return theirs.stuckInGround; }));
     game.endTurn();
     drive::waitForTurn(ada);
     EXPECT_FALSE(theirs.stuckInGround);

@@ -128,6 +128,23 @@ protected:
         drive::pullAndRelease(device, 0.25f);
     }
 
+    /// To the results, with every third stroke fluffed so that the turn goes round.
+    void playOutWithMisses(const Devices& all) {
+        const auto inPlay = [](Device* each) { return drive::matchOf(*each).gameInPlay; };
+        const auto canStrike = [](Device* each) { return drive::canStrike(*each); };
+        const auto over = [&] { return std::ranges::none_of(all, inPlay); };
+        for (int strokes = 1; !over(); ++strokes) {
+            ASSERT_LT(strokes, 500);
+            driver.waitUntil("a turn", [&] { return over() || std::ranges::any_of(all, canStrike); }, 600);
+            for (Device* each : all)
+                if (canStrike(each)) strokes % 3 == 0 ? drive::pullAndRelease(*each, 0.1f) : drive::stroke(*each);
+        }
+        driver.wait(1);
+    }
+
+    /// Past the question about notifications, which the results may ask first.
+    static Device& onResults(Device& device) { return device.wait(1).has("NoThanksButton") ? device.tap("NoThanksButton") : device; }
+
     /// Once whatever is under way has arrived.
     void expectAgreement(const Devices& all) {
         driver.wait(1.5f);

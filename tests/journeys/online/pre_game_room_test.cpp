@@ -144,15 +144,16 @@ TEST_F(PreGameRoom, OneWhoConfirmsTwiceDoesNotStandInForOneWhoNeverDoes) {
 TEST_F(PreGameRoom, WhatArrivesWhileTheMatchLoadsIsPlayedInOrder) {
     const Devices all = gather(3, 4);
     pickColors(all);
-    // Cyd's device stalls, and then hears of the start, a hand-over and a leave all in one frame.
+    // Cyd's link stalls, and then hears of the start, a hand-over and a leave all in one frame.
     all[0]->tap("Start Game").wait(4);
-    all[2]->application().setPaused(true);
+    all[2]->network().delay = 3s;
     all[0]->waitScene(scenes::match("Professional")).wait(0.2f);
+    all[2]->network().delay = 0s;
     networkOf(*all[0]).sendPlayerCompletion(0, 1);
     drive::matchOf(*all[0]).endTurn();
     leaveMatch(*all[1]);
     ASSERT_EQ(all[2]->wait(0.2f).world().sceneName(), scenes::kColorSelection);
-    all[2]->application().setPaused(false);
+    all[2]->waitScene(scenes::match("Professional"));
     expectAgreement({all[0], all[2]});
     EXPECT_EQ(turnOf(*all[2]), "cyd");
 }

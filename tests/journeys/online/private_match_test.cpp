@@ -38,8 +38,7 @@ TEST_F(PrivateMatch, FromTheFriendPickerThroughTheInvitationToTheResults) {
     start({&ada, &bob});
     expectCoins(bob, kPurse - kFee);
     drive::playOut(driver);
-    if (bob.has("NoThanksButton")) bob.tap("NoThanksButton");
-    bob.tap("ContinueButton").waitScene(scenes::kPrivateLobby);
+    onResults(bob).tap("ContinueButton").waitScene(scenes::kPrivateLobby);
 }
 
 TEST_F(PrivateMatch, AFourthFriendReplacesTheFirstAndTheListOfMatchesLeadsIn) {

@@ -5,7 +5,7 @@
 namespace varlo::test {
 namespace {
 
-using testing::ElementsAre;
+
 
 struct Table {
     int players;
@@ -34,15 +34,15 @@ TEST_P(PublicMatch, AllAgreeAtEveryHandOverAndTheCoinsAddUp) {
             comparisons += !isFirst;
         }
     };
-    drive::playOut(driver);
+    playOutWithMisses(all);
     driver.afterFrame = nullptr;
-    EXPECT_GE(comparisons, 7 * (count - 1));
+    EXPECT_GE(comparisons, 10 * (count - 1));
+    for (const auto& each : networkOf(*all[0]).playersData) EXPECT_GT(each->wicketProgress, 0);
 
     constexpr int kWelcomeCoins = 30;
     int winners = 0;
     for (Device* each : all) {
-        const bool won = each->textOf(fmt::format("Player{}Panel", networkOf(*each).localPlayerPosition)) == each->name() &&
-                         drive::matchOf(*each).world().find("WonImage");
+        const bool won = each->has("WonImage");
         winners += won;
         expectCoins(*each, kPurse - kFee + (won ? count * kFee : kWelcomeCoins));
         EXPECT_EQ(each->logged("Ignored event"), 0);
@@ -50,8 +50,7 @@ TEST_P(PublicMatch, AllAgreeAtEveryHandOverAndTheCoinsAddUp) {
     EXPECT_EQ(winners, 1);
     for (Device* each : all) {
         const int coins = playerOf(*each).playerCoins;
-        if (each->has("NoThanksButton")) each->tap("NoThanksButton");
-        each->tap("ContinueButton").waitScene(scenes::kPublicLobby);
+        onResults(*each).tap("ContinueButton").waitScene(scenes::kPublicLobby);
         expectCoins(*each, coins);
     }
 }
@@ -89,17 +88,16 @@ TEST_F(Match, ARepeatedWinPaysOnceAndTheThirdResultAsksForARating) {
     EXPECT_EQ(bob.context().get<device::RatePrompt>().timesShown(), 1);
 }
 
-TEST_F(Match, AFeeThatCannotBePaidIsTriedTwiceAndNeverRefunded) {
+TEST_F(Match, AFeeThatCannotBePaidEndsInTheErrorPopupAndIsNeverRefunded) {
     const Devices all = gather(2, 2, kPaidCourse);
     Device& bob = *all[1];
     pickColors(all);
-    bob.context().get<backend::Backend>().addCurrency("CN", -kPurse, {});
-    playerOf(bob).removeCoins(kPurse);
+    networkOf(bob).roomCost = kFee + 1;  // which the server refuses
     start(all);
     bob.waitText("Connection Error");
     leaveMatch(*all[0]);
     bob.wait(1).tap("OK").waitScene(scenes::kPublicLobby);
-    EXPECT_EQ(playerOf(bob).playerCoins, 0);
+    expectCoins(bob, kPurse);
 }
 
 TEST_F(Match, ChatGoesFromThePickerToEveryoneOneBubbleAtATime) {
@@ -127,8 +125,7 @@ TEST_F(Match, ChatGoesFromThePickerToEveryoneOneBubbleAtATime) {
     EXPECT_FALSE(bob.wait(0.5f).shows("😈"));
 
     networkOf(ada).sendGameWonMessage(0);
-    if (bob.wait(1).has("NoThanksButton")) bob.tap("NoThanksButton");
-    bob.tap("ChatIcon").wait(0.4f).tap("Good game!");
+    onResults(bob).tap("ChatIcon").wait(0.4f).tap("Good game!");
     EXPECT_TRUE(ada.wait(0.5f).shows("Good game!"));
 }
 

@@ -25,7 +25,7 @@ bool isTimely(During during, MatchPhase phase) {
 
 void EventChannel::raise(const Message& message, const rooms::EventOptions& options) {
     const rooms::Room* room = rooms().room();
-    if (!room || room->players.size() < 2) return;
+    if (!room || room->players.size() < 2 || !isTimely(rulesOf(message).during, parts().phase)) return;
     rooms().raiseEvent(rulesOf(message).code, encode(message, parts().roster.playerIDs()), options);
 }
 

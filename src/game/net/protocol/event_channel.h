@@ -16,7 +16,7 @@ class EventChannel final : public NetworkPart {
 public:
     using NetworkPart::NetworkPart;
 
-    /// To the other devices, when there are any.
+    /// To the other devices, when there are any and they would still take it.
     void raise(const Message& message, const rooms::EventOptions& options = {});
     /// On this device alone.
     void apply(const Message& message);
