@@ -141,7 +141,8 @@ TEST_F(Bots, FreeTheirOwnBallAndAnswerInChat) {
     networkOf(ada).sendHideChatMessage();
     EXPECT_NEAR(ada.logged("Responding to chat event:Scared") - answers, 30, 12);
     ada.wait(0.5f);
-    driver.waitUntil("a bubble", [&] { return ada.has("ChatPanel") || ada.has("EmojiChat"); }, 20);
+    driver.waitUntil(
+        "a bubble", [&] { return ada.has("ChatText") || ada.has("Emoji"); }, 20);
 }
 
 TEST_F(Bots, ThatRunOutOfTimeLoseTheTurnAndWhatWasLeftOfItDoesNothing) {

@@ -17,7 +17,8 @@ public:
     void ownSeat(int& value) override { value = wild() ? random_.integer(0, 6) : sender_; }
     void seatOrNext(int& value) override { seat(value); }
     void integer(int& value, int least, int) override {
-        value = wild() ? random_.pick(std::array{-2, 8, 99, kMost, -kMost}) : std::max(least, -1) + random_.integer(0, 4);
+        value =
+            wild() ? random_.pick(std::array{-2, 8, 99, kMost, -kMost}) : std::max(least, -1) + random_.integer(0, 4);
     }
     void number(float& value) override {
         value = wild() ? random_.pick(std::array{NAN, INFINITY, -1e30f, 9999.0f, -9999.0f}) : random_.real(-8, 8);
@@ -101,8 +102,9 @@ TEST_F(HostilePeer, CannotPlayOutOfTurnNorRemoveWhatIsNoAttack) {
 
     MatchView{bob.wait(1)}.expectSameAs(before);
     EXPECT_EQ(bob.logged("Ignored event"), 9);
-    for (const char* name : {"Canvas", "GameController", "Ball0", "Player"}) EXPECT_TRUE(bob.world().find(name)) << name;
-    EXPECT_FALSE(bob.has("ChatPanel"));
+    for (const char* name : {"Canvas", "GameController", "Ball0", "Player"})
+        EXPECT_TRUE(bob.world().find(name)) << name;
+    EXPECT_FALSE(bob.has("ChatText"));
 }
 
 class Fuzz : public OnlineTest, public testing::WithParamInterface<int> {
