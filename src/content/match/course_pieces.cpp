@@ -10,6 +10,8 @@
 #include "game/layers.h"
 #include "game/match/attacks/attack_kinds.h"
 #include "game/match/attacks/attack_platform_controller.h"
+#include "game/match/camera/camera_controller.h"
+#include "game/match/camera/see_through.h"
 #include "game/match/control/hit_pointer_controller.h"
 #include "game/match/game_controller.h"
 #include "game/match/tags.h"
@@ -54,8 +56,11 @@ void buildGem(GameObject& gem) {
     gem.add<Collider>(physics::Box{{0.1f, 2, 1.2f}}, kUp * 0.5f).setTrigger(true);
 
     GameObject& jewel = gem.createChild("Jewel");
-    jewel.add<MeshRenderer>([] { return lathe({{0, -0.5f}, {0.46f, 0.12f}, {0.28f, 0.38f}, {0, 0.38f}}, 6).flat(); },
-                            Material{.highlight = 1});
+    jewel.add<MeshRenderer>(
+        [] {
+            return lathe({{0, -0.5f}, {0.46f, 0.12f}, {0.28f, 0.38f}, {0, 0.38f}}, 6).flat();
+        },
+        Material{.highlight = 1});
     hover(jewel, 0.85f, 3);
 
     GameObject& glow = gem.createChild("Glow");
@@ -66,9 +71,16 @@ void buildGem(GameObject& gem) {
             .gradient(Color::hex(0xFFF7B0, 0.62f), Color::hex(0xFFF7B0, 0.12f));
     };
     glow.add<MeshRenderer>(curtain, kLightShaft).castsShadow = false;
-    glow.createChild("Sparkles").setLocalPosition(kUp * 0.8f).add<ParticleEmitter>(ParticleStyle{
-        .shape = ParticleShape::Star, .burst = 0, .rate = 5, .playOnStart = true, .speed = {0.3f, 0.8f},
-        .radius = 0.6f, .spin = 90, .size = {0.2f, 0.4f}});
+    glow.createChild("Sparkles")
+        .setLocalPosition(kUp * 0.8f)
+        .add<ParticleEmitter>(ParticleStyle{.shape = ParticleShape::Star,
+                                            .burst = 0,
+                                            .rate = 5,
+                                            .playOnStart = true,
+                                            .speed = {0.3f, 0.8f},
+                                            .radius = 0.6f,
+                                            .spin = 90,
+                                            .size = {0.2f, 0.4f}});
 }
 
 void buildNumber(GameObject& number, std::string text) {
@@ -102,11 +114,21 @@ void addMarkerRail(GameObject& hoop) {
     rail.add<WhicketCompletionController>().completionObject = kMarkerTemplate;
 }
 
-void buildHoop(GameObject& hoop) {
-    hoop.setLayer(layers::kWicket);
-    hoop.add<MeshRenderer>(hoopModel, Material{.emission = kWhite.shaded(0.25f)}).isStatic = true;
+void showHoop(GameObject& hoop, match::CameraController& camera) {
+    auto& look = hoop.add<match::SeeThrough>();
+    look.camera = camera;
+    look.solid = hoop.add<MeshRenderer>(hoopModel, Material{.emission = kWhite.shaded(0.25f)});
+    look.solid->isStatic = true;
+    look.ghost = hoop.add<MeshRenderer>(look.solid->sharedMesh(),
+                                        Material{.color = kWhite.withAlpha(0.3f), .blend = Blend::Alpha});
+    look.ghost->castsShadow = false;
+}
+
+void buildHoop(GameObject& hoop, match::CameraController& camera) {
+    showHoop(hoop.setLayer(layers::kWicket), camera);
     for (const float z : {-kHalfSpan, kHalfSpan})
-        hoop.add<Collider>(physics::Capsule{kWire, kHoopHeight + 1}, Vec3{0, kHoopHeight / 2 - 0.5f, z}).bounce = kBounce;
+        hoop.add<Collider>(physics::Capsule{kWire, kHoopHeight + 1}, Vec3{0, kHoopHeight / 2 - 0.5f, z}).bounce =
+            kBounce;
     // Round, so that no ball can come to rest on it.
     GameObject& bar = hoop.createChild("Crossbar").setLocalPosition(kUp * kHoopHeight).setLocalEuler({90, 0, 0});
     bar.add<Collider>(physics::Capsule{kWire, 2 * kHalfSpan}).bounce = kBounce;
@@ -127,7 +149,8 @@ Mesh stakeModel() {
 void buildStake(GameObject& stake) {
     stake.setTag(match::tags::kStake);
     stake.add<MeshRenderer>(stakeModel, Material{.emission = kWhite.shaded(0.25f)}).isStatic = true;
-    stake.add<Collider>(physics::Capsule{kStakeRadius, kStakeHeight + 1}, kUp * (kStakeHeight / 2 - 0.5f)).bounce = kBounce;
+    stake.add<Collider>(physics::Capsule{kStakeRadius, kStakeHeight + 1}, kUp * (kStakeHeight / 2 - 0.5f)).bounce =
+        kBounce;
     addNumber(stake, kStakeHeight + 0.65f).isStake = true;
 }
 
@@ -164,10 +187,11 @@ std::string numberLabel(int index) {
     return name == "end" ? "END" : std::to_string(index + 1);
 }
 
-GameObject& addTarget(World& world, const CourseTarget& target) {
+GameObject& addTarget(World& world, const CourseTarget& target, match::CameraController& camera) {
     const bool isStake = target.kind == TargetKind::Stake;
-    GameObject& piece = world.create(isStake ? "Stake" : "Hoop").setPosition(target.position).setEuler({0, target.yaw, 0});
-    isStake ? buildStake(piece) : buildHoop(piece);
+    GameObject& piece =
+        world.create(isStake ? "Stake" : "Hoop").setPosition(target.position).setEuler({0, target.yaw, 0});
+    isStake ? buildStake(piece) : buildHoop(piece, camera);
     return piece;
 }
 
@@ -198,7 +222,8 @@ GameObject& addAttackPlatform(World& world, const Vec3& position) {
 
 void addAimingAids(match::GameController& game) {
     constexpr float kAboveAnyGround = 30;
-    GameObject& strip = game.world().create("LeadingLines").setLayer(layers::kOffMap).setPosition(kUp * kAboveAnyGround);
+    GameObject& strip =
+        game.world().create("LeadingLines").setLayer(layers::kOffMap).setPosition(kUp * kAboveAnyGround);
     strip.add<MeshRenderer>(Mesh{}, kLightShaft).castsShadow = false;
     game.leadingLinesController = strip.add<match::HitPointerController>();
 

@@ -4,8 +4,9 @@
 #include "engine/core/library.h"
 
 namespace varlo::match {
+class CameraController;
 class GameController;
-}
+}  // namespace varlo::match
 
 namespace varlo::content {
 
@@ -15,7 +16,7 @@ void addCoursePieceTemplates(Library& library);
 /// What the number with that index reads.
 std::string numberLabel(int index);
 
-GameObject& addTarget(World& world, const CourseTarget& target);
+GameObject& addTarget(World& world, const CourseTarget& target, match::CameraController& camera);
 GameObject& addAttackPlatform(World& world, const Vec3& position);
 /// The aim strip and the arrow to the next target.
 void addAimingAids(match::GameController& game);

@@ -22,7 +22,8 @@ match::CameraController& addMatchCamera(World& world, const Place& tee) {
     constexpr float kOpeningDistance = 10;
     const float orbit = tee.yaw * kDegToRad;
     GameObject& eye = world.create("Main Camera").setTag(render::Camera::kMainTag);
-    eye.setPosition(tee.position + Vec3{std::cos(orbit), 0.8f, std::sin(orbit)} * kOpeningDistance).lookAt(tee.position);
+    eye.setPosition(tee.position + Vec3{std::cos(orbit), 0.8f, std::sin(orbit)} * kOpeningDistance)
+        .lookAt(tee.position);
     eye.add<render::Camera>().layers = ~maskOf(layers::kLoading, layers::kShowcase);
     return eye.add<match::CameraController>();
 }
@@ -43,7 +44,7 @@ void buildMatchScene(World& world, std::string_view courseId) {
     auto& camera = addMatchCamera(world, layout.tee);
     // The hoops must have made their gems before the controller hands out the first turn.
     std::vector<Ref<GameObject>> targets;
-    for (const CourseTarget& target : layout.targets) targets.emplace_back(addTarget(world, target));
+    for (const CourseTarget& target : layout.targets) targets.emplace_back(addTarget(world, target, camera));
     std::vector<Ref<GameObject>> platforms;
     for (const Vec3& position : layout.platforms) platforms.emplace_back(addAttackPlatform(world, position));
 

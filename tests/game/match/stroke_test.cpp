@@ -118,6 +118,13 @@ TEST_F(SoloStroke, AShotThatNeverRestsIsStoppedAfterTwentySeconds) {
     EXPECT_EQ(game().shotWatch().shotsStopped(), 1);
 }
 
+TEST_F(SoloStroke, AHoopJustPassedDoesNotHideTheAim) {
+    drive::stroke(ada);
+    drive::waitForTurn(ada);
+    EXPECT_FALSE(game().Targets[0]->require<render::MeshRenderer>().enabled());
+    EXPECT_TRUE(game().Targets[1]->require<render::MeshRenderer>().enabled());
+}
+
 TEST_F(SoloStroke, TheCameraHidesTheNearestThingInItsWayAndWhatItIsInside) {
     const Vec3 eye = camera().object().position();
     const auto& nearer = addScenery(lerp(eye, ball().position(), 0.35f), Vec3{1});

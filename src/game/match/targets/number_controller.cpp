@@ -33,8 +33,17 @@ void NumberController::setTopDownEnabled(bool topDownEnabled) {
     if (topDownEnabled) object().setEuler({90, 0, 0});
 }
 
-void NumberController::fixedUpdate() {
-    if (target) object().setEuler({0, angleBetween2DPoints(flat(target->position()), flat(object().position()), 90), 0});
+void NumberController::lateUpdate() {
+    if (!target) return;
+    object().setEuler({0, angleBetween2DPoints(flat(target->position()), flat(object().position()), 90), 0});
+
+    // It shrinks away before the camera can reach it, and grows to stay legible across the course.
+    constexpr float kVanishesAt = 2;
+    constexpr float kFullSizeAt = 14;
+    constexpr float kLargest = 1.7f;
+    const float distance = glm::distance(target->position(), object().position());
+    const float size = std::sqrt(std::max(distance - kVanishesAt, 0.0f) / (kFullSizeAt - kVanishesAt));
+    object().setLocalScale(std::min(size, kLargest));
 }
 
 }  // namespace varlo::match

@@ -31,7 +31,7 @@ public:
     bool isStake = false;
 
 private:
-    void fixedUpdate() override;
+    void lateUpdate() override;
 };
 
 }  // namespace varlo::match
