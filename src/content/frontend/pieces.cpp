@@ -54,6 +54,21 @@ ui::Builder addPriceTag(const ui::Builder& parent, std::string name, std::string
     return tag;
 }
 
+ui::Builder fillNotice(const ui::Builder& sheet, std::string title, std::string message) {
+    const auto card = sheet.dim().card("Background", {1080, 540}).popIn();
+    card.heading("Title", std::move(title)).top(48);
+    card.body("Message", std::move(message)).size(960, 200).y(14);
+    card.button("Button", "OK", ui::Tone::Primary).bottom(44);
+    return card;
+}
+
+ui::Builder addNotice(const ui::Builder& parent, std::string name, std::string title, std::string message,
+                      std::function<void()> onOkay) {
+    const auto sheet = parent.group(std::move(name));
+    fillNotice(sheet, std::move(title), std::move(message))["Button"].onClick(std::move(onOkay));
+    return sheet.hidden();
+}
+
 std::vector<Ref<shell::CourseCard>> addCourseCards(const ui::Builder& parent, const CourseCards& options) {
     const int count = static_cast<int>(match::LevelInfo::courseIDs.size());
     const ui::Builder holder = options.columns > 0 ? parent.column("Courses", kCardGap) : parent;

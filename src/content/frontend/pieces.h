@@ -21,6 +21,12 @@ ui::Builder addLevelStar(const ui::Builder& parent, std::string name, float size
 /// A dark pill with a coin ("Icon") and a number; it converts to a `Ref<ui::Text>`.
 ui::Builder addPriceTag(const ui::Builder& parent, std::string name, std::string textName = "Text");
 
+/// Makes `sheet` a popup with a "Title", a "Message" and a "Button", and returns its card.
+ui::Builder fillNotice(const ui::Builder& sheet, std::string title, std::string message);
+/// The same as a hidden child, which is returned.
+ui::Builder addNotice(const ui::Builder& parent, std::string name, std::string title, std::string message,
+                      std::function<void()> onOkay);
+
 struct CourseCards {
     /// Four to a row make a grid 4 * width + 72 wide and 2 * height + 24 high. With 0 they stand in one row, for a
     /// parent that is the content of a `strip`.

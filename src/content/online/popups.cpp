@@ -60,21 +60,6 @@ void buildMatchCell(GameObject& object) {
 
 }  // namespace
 
-ui::Builder fillNotice(const ui::Builder& sheet, std::string title, std::string message) {
-    const auto card = sheet.dim().card("Background", {1080, 540}).popIn();
-    card.heading("Title", std::move(title)).top(48);
-    card.body("Message", std::move(message)).size(960, 200).y(14);
-    card.button("Button", "OK", ui::Tone::Primary).bottom(44);
-    return card;
-}
-
-ui::Builder addNotice(const ui::Builder& parent, std::string name, std::string title, std::string message,
-                      std::function<void()> onOkay) {
-    const auto sheet = parent.group(std::move(name));
-    fillNotice(sheet, std::move(title), std::move(message))["Button"].onClick(std::move(onOkay));
-    return sheet.hidden();
-}
-
 net::MatchList& addMatchListPanel(const ui::Builder& canvas, std::function<void()> onJoin,
                                   std::function<void()> onLater) {
     const auto sheet = canvas.popup("GamesInPlayPanel");
@@ -85,10 +70,18 @@ net::MatchList& addMatchListPanel(const ui::Builder& canvas, std::function<void(
     list.cellTemplate = kMatchCell;
     list.cellHighlightColor = Color::hex(0xFFE7A3);
     list.content = card.list("GamesInPlayScrollView", {1100, 490}).top(140).content();
-    list.emptyNote = card.body("NoMatchesText", "None of your friends is waiting for you right now.").color(ui::kSoftInk);
-    card.button("JoinLaterButton", "Join later", ui::Tone::Plain).width(420).bottom(44).x(-230).onClick(std::move(onLater));
-    list.joinButton =
-        card.button("JoinButton", "Join now", ui::Tone::Primary).width(420).bottom(44).x(230).onClick(std::move(onJoin));
+    list.emptyNote =
+        card.body("NoMatchesText", "None of your friends is waiting for you right now.").color(ui::kSoftInk);
+    card.button("JoinLaterButton", "Join later", ui::Tone::Plain)
+        .width(420)
+        .bottom(44)
+        .x(-230)
+        .onClick(std::move(onLater));
+    list.joinButton = card.button("JoinButton", "Join now", ui::Tone::Primary)
+                          .width(420)
+                          .bottom(44)
+                          .x(230)
+                          .onClick(std::move(onJoin));
     list.joinButton->interactable = false;
     sheet.hidden();
     return list;

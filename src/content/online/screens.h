@@ -22,10 +22,4 @@ void addPlayerPanels(Library& library);
 /// Tells a manager their paths.
 void assignPlayerPanels(net::GameNetworkManager& manager);
 
-/// Makes `sheet` a popup with a "Title", a "Message" and a "Button", and returns its card.
-ui::Builder fillNotice(const ui::Builder& sheet, std::string title, std::string message);
-/// The same as a hidden child, which is returned.
-ui::Builder addNotice(const ui::Builder& parent, std::string name, std::string title, std::string message,
-                      std::function<void()> onOkay);
-
 }  // namespace varlo::content
