@@ -73,8 +73,8 @@ void buildLoadingOverlay(GameObject& object) {
     const ui::Builder overlay{object};
     overlay.add<ui::Canvas>(20);
     auto& controller = overlay.add<shell::LoadingAnimatorController>();
-    const auto card = overlay.popup("Sheet").card("Background", {980, 560});
-    card.heading("LoadingText", "Loading").width(400).left(365).bottom(36).add<shell::LoadingTextAnimationScript>();
+    const auto card = overlay.popup("Sheet").card("Background", {1200, 560});
+    card.heading("LoadingText", "Loading").width(400).left(475).bottom(36).add<shell::LoadingTextAnimationScript>();
     const auto sky = card.shape("Sky", {}, ui::kSky, 20).fill(20).bottom(140);
     sky.get<ui::Image>().sheen = 0.4f;
     sky.shape("Lawn", {0, 56}, ui::kLawn, 20)
@@ -84,7 +84,7 @@ void buildLoadingOverlay(GameObject& object) {
         .fillWidth()
         .top();
 
-    const auto scene = sky.group("Scene", {0, 0}).bottom(56).x(20);
+    const auto scene = sky.group("Scene", {0, 0}).bottom(56).x(60);
     controller.mallet = addMallet(scene);
     controller.portal = addPortal(scene, "FirstPortal", kFirstPortal, {0.45f, 1}, ui::kPrimary);
     controller.stage =

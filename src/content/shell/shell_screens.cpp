@@ -28,7 +28,7 @@ void buildRatePrompt(GameObject& object) {
     card.heading("Title", "Enjoying Varlo Zelkin?").top(48);
     const auto stars = card.row("Stars", 12).height(100).top(150);
     for (int i = 0; i < 5; ++i) stars.icon("Star", "LevelStar", 100);
-    card.body("Message", "A quick rating helps other players find the lawn.").top(260).height(130);
+    card.body("Message", "A quick rating helps others find us.").top(260).height(130);
     card.button("NotNowButton", "Not now", ui::Tone::Plain).bottom(48).x(-200).onClick([&object] { destroy(object); });
     card.button("RateButton", "Rate it", ui::Tone::Primary).bottom(48).x(200).onClick([&object] {
         const Context& context = object.world().context();

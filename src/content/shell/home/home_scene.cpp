@@ -23,15 +23,15 @@ using ui::Tone;
 constexpr float kMargin = 36;
 
 Builder addEquipment(const Builder& card, std::string name) {
-    const auto well = card.shape("Well", {196, 152}, ui::kSand, 20);
+    const auto well = card.shape("Well", {220, 152}, ui::kSand, 20);
     const auto icon = well.image(std::move(name), "", {100, 100}).top(6);
-    icon.text("Caption", "", 30).width(188).bottom(-42);
+    icon.text("Caption", "", 30).width(212).bottom(-42);
     return well;
 }
 
 void addPlayerCard(const Builder& menu, Home& home) {
     const auto panel =
-        menu.card("LocalPlayerInfoPanel", {1010, 180}).top(28).left(kMargin).onClick(home, &Home::loadAccountScene);
+        menu.card("LocalPlayerInfoPanel", {1058, 180}).top(28).left(kMargin).onClick(home, &Home::loadAccountScene);
     auto& card = panel.add<shell::HomePlayerCard>();
     home.playerCard = card;
     card.picture = panel.portrait("ProfilePicture", "", 148).left(18);
@@ -40,7 +40,7 @@ void addPlayerCard(const Builder& menu, Home& home) {
     card.gamesPlayed = panel.caption("GamesPlayed").width(386).left(190).top(70);
     card.levelBar = addLevelBar(panel, 356).left(190).bottom(24);
 
-    const auto ball = addEquipment(panel, "BallIcon").right(220);
+    const auto ball = addEquipment(panel, "BallIcon").right(244);
     card.ballIcon = ball["BallIcon"];
     card.ballName = ball;
     const auto mallet = addEquipment(panel, "MalletIcon").right(14);

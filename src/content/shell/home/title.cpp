@@ -94,9 +94,9 @@ GameObject& buildTitle(World& world) {
     const Vec3 solid{widthOf("ZELKIN"), kLetterHeight, kLettering.depth * kLetterHeight};
     title.add<physics::Collider>(physics::Box{solid}, kUp * (kLetterHeight / 2)).bounce = 0.7f;
 
-    const float beside = widthOf("VARLO") / 2 + 1.0f;
-    addSpinningBall(title, "StripedBall", "Blue", -beside);
-    addSpinningBall(title, "BeachBall", "Red", beside);
+    const float beside = widthOf("VARLO") / 2 + 1.2f;
+    addSpinningBall(title, "StripedBall", "Blue", beside);
+    addSpinningBall(title, "BeachBall", "Red", -beside);
     addLauncher(world, title);
     return title;
 }

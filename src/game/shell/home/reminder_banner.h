@@ -19,7 +19,8 @@ public:
     Ref<ui::Text> message;
 
 private:
-    void start() override { run(present(service<device::Notifications>().takeDue())); }
+    /// On waking, because the player clears its reminders as soon as it finds that a ticket is available.
+    void awake() override { run(present(service<device::Notifications>().takeDue())); }
     Routine present(std::vector<device::Notification> reminders);
 };
 
