@@ -38,7 +38,7 @@ void buildInvitation(GameObject& object) {
         .left(50)
         .onClick(handler, &JoinGamePanelHandler::onJoinLaterPressed);
     const auto join = card.button("JoinButton", "Join now", ui::Tone::Primary).width(580).bottom(48).right(50);
-    join.onClick(handler, &JoinGamePanelHandler::onJoinNowPressed)["Text"].right(200);
+    join.onClick(handler, &JoinGamePanelHandler::onJoinNowPressed)["Text"].fillWidth(20, 190);
     handler.priceText = addPriceTag(join, "CostPanel").right(36).y(4);
 
     handler.failedToConnectOverlay =

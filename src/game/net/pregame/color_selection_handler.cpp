@@ -119,6 +119,10 @@ int ColorSelectionHandler::getNumberOfPlayersReady() const {
     return match::kColorCount - static_cast<int>(networkManager->getAvailableColors().size());
 }
 
+bool ColorSelectionHandler::getAllPlayersReady() const {
+    return getNumberOfPlayersReady() == networkManager->seatCount();
+}
+
 bool ColorSelectionHandler::localPlayerReady() const {
     return match::isColor(networkManager->participant(networkManager->localPlayerPosition).selectedColor);
 }
@@ -184,14 +188,10 @@ void ColorSelectionHandler::clearCountdown() {
 
 void ColorSelectionHandler::forceGameStart() {
     GameNetworkManager& net = *networkManager;
-    bool allReady = true;
-    for (const auto& player : net.playersData) {
-        if (match::isColor(player->selectedColor)) continue;
-        allReady = false;
-        if (!player->isBot) dropped_.push_back(player->photonPlayerID);
-    }
+    for (const auto& player : net.playersData)
+        if (!match::isColor(player->selectedColor) && !player->isBot) dropped_.push_back(player->photonPlayerID);
     service<Analytics>().send(fmt::format("{} Started Game: {}All Players Ready",
-                                          net.isPrivateMatch ? "Private" : "Public", allReady ? "" : "Not "));
+                                          net.isPrivateMatch ? "Private" : "Public", getAllPlayersReady() ? "" : "Not "));
     if (dropped_.empty()) return startGame();
     for (int id : dropped_) rooms().dropPlayer(id);
     net.playerDisconnectedCallback = guarded(*this, &ColorSelectionHandler::onPlayerDisconnectedCallback);

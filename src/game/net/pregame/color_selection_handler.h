@@ -74,6 +74,7 @@ private:
     void updateColorButtons();
     void updateStartButton();
     int getNumberOfPlayersReady() const;
+    bool getAllPlayersReady() const;
     bool localPlayerReady() const;
 
     Routine countDownToStart(int secondsToStart);

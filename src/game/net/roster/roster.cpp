@@ -21,6 +21,22 @@ match::BasePlayer& blankRecord(World& world, int playerID) {
     return record;
 }
 
+ProfileInfoMsg profileOf(const match::BasePlayer& player, int seat) {
+    return {seat, player.getPlayerName(), player.malletType, player.ballType, player.profilePicName, player.gamesPlayed, player.playerPoints};
+}
+
+/// The names of a peer's items go on to form paths, so only those of the catalogues are kept.
+void fill(match::BasePlayer& record, const ProfileInfoMsg& profile) {
+    const auto& items = record.context().shared<match::ItemCatalogue>();
+    record.playerName = profile.name;
+    record.malletType = items.mallet(profile.malletType).data_name;
+    record.ballType = items.ball(profile.ballType).data_name;
+    record.profilePicName = record.context().shared<account::PictureCatalogue>().known(profile.profilePicName);
+    record.gamesPlayed = std::max(profile.gamesPlayed, 0);
+    record.playerPoints = std::max(profile.points, 0);
+    record.calculateCurrentLevel();
+}
+
 }  // namespace
 
 std::vector<int> Roster::playerIDs() const {
@@ -46,11 +62,19 @@ void Roster::seatRoomPlayers() {
 
 void Roster::sendRemoteProfileInfo() {
     if (net_.playersData.empty()) seatRoomPlayers();
-    const auto* local = account::PlayerHandler::find(world());
-    if (!local) return;
-    parts().events.send(ProfileInfoMsg{net_.localPlayerPosition, local->getPlayerName(), local->malletType,
-                                       local->ballType, local->profilePicName, local->gamesPlayed,
-                                       local->playerPoints});
+    if (const auto* local = account::PlayerHandler::find(world()))
+        parts().events.send(profileOf(*local, net_.localPlayerPosition));
+}
+
+void Roster::setPlayerInfo(const ProfileInfoMsg& profile) {
+    match::BasePlayer& record = blankRecord(world(), 0);
+    record.object().setName(fmt::format("PlayerInfo{}", profile.seat));
+    fill(record, profile);
+    net_.playersData.emplace_back(record);
+}
+
+void Roster::updateLocalUserInfo() {
+    if (const auto* local = account::PlayerHandler::find(world())) setPlayerInfo(profileOf(*local, net_.localPlayerPosition));
 }
 
 void Roster::announceLocalSeat() {
@@ -60,15 +84,8 @@ void Roster::announceLocalSeat() {
 }
 
 void Roster::handleProfileInfoMessage(const ProfileInfoMsg& profile) {
-    const auto& items = net_.context().shared<match::ItemCatalogue>();
     match::BasePlayer& record = net_.participant(profile.seat);
-    record.playerName = profile.name;
-    record.malletType = items.mallet(profile.malletType).data_name;
-    record.ballType = items.ball(profile.ballType).data_name;
-    record.profilePicName = net_.context().shared<account::PictureCatalogue>().known(profile.profilePicName);
-    record.gamesPlayed = std::max(profile.gamesPlayed, 0);
-    record.playerPoints = std::max(profile.points, 0);
-    record.calculateCurrentLevel();
+    fill(record, profile);
     if (net_.profileInfoUpdateCallback)
         net_.profileInfoUpdateCallback(profile.seat, record.photonPlayerID == rooms().masterId());
 }

@@ -35,6 +35,10 @@ public:
     void keepOnlyLocalSeat();
     void destroyRecords();
 
+    /// These two append a filled record without a word to anyone. Nothing uses them at present.
+    void setPlayerInfo(const ProfileInfoMsg& profile);
+    void updateLocalUserInfo();
+
 private:
     void seatRoomPlayers();
     void announceLocalSeat();
