@@ -5,14 +5,14 @@ uniform vec2 texel;
 in vec2 at;
 out vec4 result;
 
-float brightness(float x, float y) {
-    return dot(texture(image, at + vec2(x, y) * texel).rg, vec2(0.4, 0.6));
-}
-
 void main() {
-    float rising = brightness(0.5, 0.5) - brightness(-0.5, -0.5);
-    float falling = brightness(0.5, -0.5) - brightness(-0.5, 0.5);
-    vec2 along = vec2(falling - rising, rising + falling);
+    // Pixels are shaded in blocks of two by two. Each reads the block's corner nearest to it, and the derivatives then
+    // share the four readings among them.
+    vec2 odd = step(0.5, fract(gl_FragCoord.xy * 0.5));
+    vec2 outwards = (odd - 0.5) * vec2(dFdx(odd.x), dFdy(odd.y));
+    float brightness = dot(texture(image, at + outwards * texel).rg, vec2(0.4, 0.6));
+
+    vec2 along = vec2(-dFdy(brightness), dFdx(brightness));
     along *= texel * 0.8 / (max(abs(along.x), abs(along.y)) + 0.04);
     result = (texture(image, at + along) + texture(image, at - along)) * 0.5;
 }

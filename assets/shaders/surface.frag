@@ -37,7 +37,10 @@ void main() {
 #endif
 #ifdef GLOSSY
     vec3 n = normalize(facing);
-    result.rgb *= sqrt(ambientOn(n) + sunOn(n));
+    // What shines is what the player plays with: it is never dull, against the sun or at night.
+    vec3 light = ambientOn(n) + sunOn(n);
+    light += max(1.05 - light, 0.0) * 0.75 * max(dot(n, towardsEye), 0.0) * (0.75 + 0.25 * n.y);
+    result.rgb *= sqrt(light);
     float mirrored = max(dot(n, normalize(towardsSun.xyz + towardsEye)), 0.0);
     float spot = mirrored / (70.0 - 69.0 * mirrored);
     float grazing = 1.0 - abs(dot(n, towardsEye));

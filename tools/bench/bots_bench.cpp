@@ -3,8 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include "bench/bench.h"
-#include "drive/driver.h"
-#include "game/account/player_handler.h"
+#include "bench/bot_match.h"
 #include "game/bots/ai_controller.h"
 #include "game/match/control/shot_watch.h"
 #include "game/match/game_controller.h"
@@ -61,12 +60,8 @@ private:
     net::GameNetworkManager& network() { return *Ref{net::GameNetworkManager::find(device_.world())}; }
 
     void enterMatch(const std::string& course, bool oneOnOne) {
-        account::PlayerHandler::find(device_.world())->addCoins(match::LevelInfo::roomPrices.back());
-        device_.world().loadScene(scenes::kPublicLobby);
-        device_.wait(1).tap("Course" + course).tap(oneOnOne ? "OneOnOneButton" : "GroupButton");
-        device_.waitScene(scenes::kColorSelection).tap("OrangeButton");
-        driver_.waitUntil("the bots", [&] { return network().getAvailableColors().size() == (oneOnOne ? 2u : 0u); });
-        device_.tap("StartAndLockGameButton").waitScene(scenes::match(course)).wait(kFrameTime);
+        startMatchWithBots(device_, course, oneOnOne);
+        device_.waitScene(scenes::match(course)).wait(kFrameTime);
         network_ = network();
     }
 

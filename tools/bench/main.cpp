@@ -9,6 +9,7 @@ int main(int count, char** arguments) {
     program.require_subcommand(1);
     bench::addPhysics(program);
     bench::addBots(program);
+    bench::addFrame(program);
     bench::addServer(program);
     try {
         return app::parseCommandLine(program, count, arguments).value_or(0);

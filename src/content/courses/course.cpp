@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "content/courses/landscape.h"
+#include "content/match/course_pieces.h"
 #include "engine/core/resources.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
@@ -94,6 +95,7 @@ void buildPicture(World& world, const std::string& id) {
     constexpr float kFieldOfView = 42;
     const Course course = readCourse(world.context().get<Resources>(), id);
     buildLandscape(world.create("Course"), course.landscape, Solidity::LooksOnly);
+    for (const CourseTarget& target : course.layout.targets) addTargetModel(world, target);
     GameObject& eye = world.create("Camera").setTag(render::Camera::kMainTag);
     eye.setPosition(course.pictureFrom).lookAt(course.pictureTowards).add<render::Camera>().fieldOfView = kFieldOfView;
 }

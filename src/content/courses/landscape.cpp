@@ -121,7 +121,8 @@ private:
         const Bounds box = land_->enclosure();
         GameObject& boundary = root_.createChild("Boundary").setLayer(layers::kBoundary);
         forEachEdge([&](const Vec2& from, const Vec2& to) {
-            const Vec3 size{glm::distance(from, to), box.size().y + 2 * kBoundaryThickness, kBoundaryThickness};
+            const Vec3 size{glm::distance(from, to) + 2 * kSetBack, box.size().y + 2 * kBoundaryThickness,
+                            kBoundaryThickness};
             collide(onEdge(boundary, "Side", from, to, box.centre().y), physics::Box{size},
                     {0, 0, -kSetBack - kBoundaryThickness / 2}, kWallBounce);
         });

@@ -187,6 +187,12 @@ std::string numberLabel(int index) {
     return name == "end" ? "END" : std::to_string(index + 1);
 }
 
+void addTargetModel(World& world, const CourseTarget& target) {
+    GameObject& piece = world.create("Target").setPosition(target.position).setEuler({0, target.yaw, 0});
+    const auto model = target.kind == TargetKind::Stake ? stakeModel : hoopModel;
+    piece.add<MeshRenderer>(model, Material{.emission = kWhite.shaded(0.25f)}).isStatic = true;
+}
+
 GameObject& addTarget(World& world, const CourseTarget& target, match::CameraController& camera) {
     const bool isStake = target.kind == TargetKind::Stake;
     GameObject& piece =

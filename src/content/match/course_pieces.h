@@ -17,6 +17,8 @@ void addCoursePieceTemplates(Library& library);
 std::string numberLabel(int index);
 
 GameObject& addTarget(World& world, const CourseTarget& target, match::CameraController& camera);
+/// Only its looks, for pictures.
+void addTargetModel(World& world, const CourseTarget& target);
 GameObject& addAttackPlatform(World& world, const Vec3& position);
 /// The aim strip and the arrow to the next target.
 void addAimingAids(match::GameController& game);

@@ -147,7 +147,7 @@ constexpr Prop kProps[] = {
     {"parasol", parasol, {6.6f, 6.3f, 6.6f}, Footing::Round, kRed},
     {"towel", towel, {2.2f, 0.1f, 4.2f}, Footing::Square, kRed, PropKind::Litter},
     {"sandcastle", sandcastle, {3, 2, 3}, Footing::Square, kWetSand},
-    {"bucket", bucket, {1.4f, 1.9f, 1.4f}, Footing::Round, kBlue},
+    {"bucket", bucket, {1.4f, 2.3f, 1.4f}, Footing::Round, kBlue},
     {"swimRing", swimRing, {2.8f, 0.8f, 2.8f}, Footing::Round, kRed},
     {"starfish", starfish, {1, 0.2f, 1}, Footing::Round, kOrange, PropKind::Litter},
     {"crab", crab, {1.8f, 1.3f, 1.8f}, Footing::Round, Color::hex(0xF2573F)},

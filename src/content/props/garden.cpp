@@ -120,8 +120,8 @@ Mesh kennel(const PropLook& look) {
 
 constexpr Prop kProps[] = {
     {"shed", shed, {9.6f, 8.4f, 9.6f}, Footing::Square, Color::hex(0x6CC3C9)},
-    {"paddlingPool", paddlingPool, {6, 1.2f, 6}, Footing::Round, kPink},
-    {"flowerBed", flowerBed, {5, 1.6f, 2.2f}, Footing::Square, kRed},
+    {"paddlingPool", paddlingPool, {6, 1.7f, 6}, Footing::Round, kPink},
+    {"flowerBed", flowerBed, {5, 2, 2.2f}, Footing::Square, kRed},
     {"flowerPot", flowerPot, {1.6f, 2.3f, 1.6f}, Footing::Round, kPink},
     {"gnome", gnome, {1.1f, 2.3f, 1.1f}, Footing::Round, kRed},
     {"barbecue", barbecue, {1.7f, 2.5f, 1.7f}, Footing::Round, kRed},

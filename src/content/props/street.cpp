@@ -27,6 +27,8 @@ Mesh shop(const PropLook& look) {
     constexpr const char* kSigns[] = {"CAFE", "TOYS", "PIZZA"};
     const Color trim = kDoors[look.variant % 3];
     Mesh mesh = block({14, 13, 12}, {0, -1, 0}, look.color).add(block({14.8f, 0.8f, 12.8f}, {0, 12, 0}, kChalk));
+    mesh.add(plane({13.4f, 11.4f}).paint(kStone.shaded(0.8f)).move({0, 12.85f, 0}));
+    mesh.add(block({3, 1.2f, 2}, {3, 12.8f, 2}, kSteel));
     mesh.add(door({4.6f, 0, -6}, trim)).add(window({7.4f, 2.8f}, {-2, 2.5f, -6}));
     mesh.add(awning(13.6f, 2.4f, 0.8f, trim).move({0, 5.1f, -8.4f}))
         .add(block({9, 2.1f, 0.4f}, {0, 6.1f, -6.1f}, kChalk));

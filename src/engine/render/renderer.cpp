@@ -1,5 +1,7 @@
 #include "engine/render/renderer.h"
 
+#include <thread>
+
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
@@ -49,6 +51,11 @@ std::vector<TexturePtr> drawnTextures(const Stage& stage, const std::vector<Tier
     return textures;
 }
 
+Smoothing smoothingFor(Quality quality) {
+    if (quality == Quality::High) return Smoothing::Multisample;
+    return quality == Quality::Medium ? Smoothing::EdgeFilter : Smoothing::None;
+}
+
 PixelSize screenSizeOf(const World& world) {
     const auto& screen = world.context().get<device::Screen>();
     return glm::max(PixelSize{screen.width, screen.height}, 1);
@@ -58,7 +65,7 @@ PixelSize screenSizeOf(const World& world) {
 
 class Renderer::Frame {
 public:
-    Frame(const Display& display, const Resources& resources) : gpu_(resources, display.software()) {
+    Frame(const Resources& resources, Quality quality) : gpu_(resources, quality) {
         gpu_.use(Shader::Surface);  // a driver that cannot draw the game says so at the start
     }
 
@@ -91,7 +98,7 @@ public:
 private:
     SceneBuffer& sized(std::optional<SceneBuffer>& buffer, PixelSize size) {
         if (buffer && buffer->size() == size) return *buffer;
-        return buffer.emplace(gpu_, size, gpu_.software() ? Smoothing::EdgeFilter : Smoothing::Multisample);
+        return buffer.emplace(gpu_, size, smoothingFor(gpu_.quality()));
     }
 
     void drawIntoTarget(const Camera& camera) {
@@ -109,8 +116,14 @@ private:
     std::optional<SceneBuffer> targetBuffer_;
 };
 
-Renderer::Renderer(Display& display, const Resources& resources)
-    : frame_(std::make_unique<Frame>(display, resources)) {}
+Quality qualityFor(const Display& display) {
+    constexpr unsigned kProcessorsForFilter = 4;
+    if (!display.software()) return Quality::High;
+    return std::thread::hardware_concurrency() >= kProcessorsForFilter ? Quality::Medium : Quality::Low;
+}
+
+Renderer::Renderer(Display& /*display*/, const Resources& resources, Quality quality)
+    : frame_(std::make_unique<Frame>(resources, quality)) {}
 
 Renderer::~Renderer() = default;
 

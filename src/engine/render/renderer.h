@@ -18,11 +18,21 @@ struct FrameStats {
     int triangles = 0;
 };
 
+enum class Quality {
+    Low,     ///< Edges stay rough: for a software renderer with few processors.
+    Medium,  ///< Edges are smoothed by a filter.
+    High,    ///< Multisampling and the best texture filtering: nearly free on a GPU, and ruinous without one.
+};
+
+/// The best that keeps a steady frame rate on `display`.
+Quality qualityFor(const Display& display);
+
 /// Draws worlds on a display, which must outlive it. It only reads them, and can serve several in turn.
 class Renderer {
 public:
     /// `resources` gives the shaders. Throws a `DisplayError` when the driver rejects one.
-    Renderer(Display& display, const Resources& resources);
+    Renderer(Display& display, const Resources& resources) : Renderer(display, resources, qualityFor(display)) {}
+    Renderer(Display& display, const Resources& resources, Quality quality);
     ~Renderer();
 
     /// Draws the cameras and overlays of `world` at the size of its `device::Screen`, ready for `Display::present`.

@@ -67,6 +67,17 @@ TEST_F(Drawing, ShowsTheNearestThingOnTheCamerasLayersWhereTheCameraSaysItIs) {
     }
 }
 
+TEST_F(Drawing, EdgesAreSmoothedAtAllButTheLowestQuality) {
+    addBlock({}, kWhite).object().setEuler({0, 0, 20});
+    for (const Quality quality : {Quality::Low, Quality::Medium, Quality::High}) {
+        const Bitmap picture = Renderer{display, context.get<Resources>(), quality}.capture(world);
+        const auto blended =
+            std::ranges::count_if(picture.pixels, [](Pixel each) { return each.g > 30 && each.g < 225; });
+        EXPECT_EQ(picture.at(50, 50), Pixel::of(kWhite));
+        EXPECT_EQ(blended > 20, quality != Quality::Low);
+    }
+}
+
 TEST_F(Drawing, StaticThingsShareADrawCallYetEachCanBeHiddenRecolouredOrReplaced) {
     const auto addStatic = [&](float x) -> MeshRenderer& {
         MeshRenderer& block = addBlock({x, 0, 0}, kWhite);

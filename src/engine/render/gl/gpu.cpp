@@ -34,7 +34,7 @@ auto& entryFor(Copies& copies, const std::shared_ptr<Source>& source) {
 }
 
 /// Filtering premultiplied pixels leaves no dark fringe around a shape.
-void upload(const Texture& texture) {
+void upload(const Texture& texture, Quality quality) {
     const Bitmap& bitmap = texture.bitmap();
     std::vector<Pixel> pixels = bitmap.pixels;
     for (Pixel& pixel : pixels) {
@@ -42,7 +42,7 @@ void upload(const Texture& texture) {
         pixel = {weighted(pixel.r), weighted(pixel.g), weighted(pixel.b), pixel.a};
     }
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    setSampling(texture.sampling());
+    setSampling(texture.sampling(), quality);
 }
 
 void upload(const Mesh& mesh, GpuMesh& copy, GLenum usage) {
@@ -83,7 +83,7 @@ void Gpu::bind(const TexturePtr& texture) {
         return hasTarget(texture) ? bindTexture(targetOf(texture).texture) : bind(transparent_);
     auto& copy = entryFor(textures_, texture);
     bindTexture(copy.value);
-    if (copy.version != texture->version()) upload(*texture);
+    if (copy.version != texture->version()) upload(*texture, quality_);
     copy.version = texture->version();
 }
 

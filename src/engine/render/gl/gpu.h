@@ -27,9 +27,9 @@ struct GpuMesh {
 /// What the passes of a renderer share: the programs, and a copy on the GPU of each mesh and texture in use.
 class Gpu {
 public:
-    Gpu(const Resources& resources, bool software) : resources_(resources), software_(software) {}
+    Gpu(const Resources& resources, Quality quality) : resources_(resources), quality_(quality) {}
 
-    bool software() const { return software_; }
+    Quality quality() const { return quality_; }
 
     /// Compiled when it is first used.
     Program& use(Shader shader, Features features = {});
@@ -58,7 +58,7 @@ private:
     };
 
     const Resources& resources_;
-    bool software_;
+    Quality quality_;
     std::map<std::pair<Shader, Features>, Program> programs_;
     std::unordered_map<const LazyMesh*, Copy<LazyMesh, GpuMesh>> meshes_;
     std::unordered_map<const Texture*, Copy<Texture, GlTexture>> textures_;

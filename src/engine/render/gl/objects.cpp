@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include <GLES2/gl2ext.h>
 #include <fmt/core.h>
 
 #include "engine/core/resources.h"
@@ -11,6 +12,7 @@
 namespace varlo::render {
 namespace {
 
+constexpr float kAnisotropy = 8;
 constexpr std::pair<const char*, Unit> kSamplers[] = {
     {"image", Unit::Image}, {"stillShadows", Unit::StillShadows}, {"movingShadows", Unit::MovingShadows}};
 
@@ -34,6 +36,11 @@ void attach(GLuint program, GLenum stage, std::string_view file, const std::stri
     if (!compiled) reject(file, shader, glGetShaderInfoLog);
 }
 
+bool hasExtension(std::string_view name) {
+    const GLubyte* all = glGetString(GL_EXTENSIONS);
+    return all && std::string_view{reinterpret_cast<const char*>(all)}.find(name) != std::string_view::npos;
+}
+
 const void* bufferOffset(size_t bytes) {
     return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
 }
@@ -45,14 +52,20 @@ void bindTexture(GLuint texture, Unit unit) {
     glBindTexture(GL_TEXTURE_2D, texture);
 }
 
-void setSampling(const Sampling& sampling) {
+void setSampling(const Sampling& sampling, Quality quality) {
     const GLint wrap = sampling.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    if (!sampling.mipmaps) return glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+
+    glGenerateMipmap(GL_TEXTURE_2D);
     // Blending between two levels would double the cost of a read for a software renderer.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, sampling.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-    if (sampling.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    const bool best = quality == Quality::High;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, best ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
+    // What repeats is ground, and is seen at a slant.
+    if (best && sampling.repeat && hasExtension("GL_EXT_texture_filter_anisotropic"))
+        glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, kAnisotropy);
 }
 
 Program::Program(const Resources& resources, std::string_view vertexFile, std::string_view fragmentFile,
@@ -110,7 +123,7 @@ ColorTarget::ColorTarget(PixelSize pixels, GLenum format) : size(pixels) {
     bindTexture(texture);
     const GLenum channels = format == GL_R8 ? GL_RED : GL_RGBA;
     glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), size.x, size.y, 0, channels, GL_UNSIGNED_BYTE, nullptr);
-    setSampling({});
+    setSampling({}, Quality::Low);
     bindTexture(0);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);

@@ -44,7 +44,7 @@ enum class Unit { Image, StillShadows, MovingShadows };
 
 void bindTexture(GLuint texture, Unit unit = Unit::Image);
 /// Sets how the bound texture is read.
-void setSampling(const Sampling& sampling);
+void setSampling(const Sampling& sampling, Quality quality);
 
 /// A pair of files under assets/shaders, compiled with the given macros defined.
 class Program {

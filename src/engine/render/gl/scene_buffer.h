@@ -5,8 +5,9 @@
 namespace varlo::render {
 
 enum class Smoothing {
-    Multisample,  ///< Nearly free on a GPU, and ruinous without one.
+    None,
     EdgeFilter,
+    Multisample,
     Supersample,  ///< The best and the dearest, for pictures that are drawn once.
 };
 

@@ -33,7 +33,7 @@ void develop(Gpu& gpu, const World& owner, const TexturePtr& picture, const Pict
     ScenePass{gpu}.draw(*camera, buffer.surface(true));
     buffer.deliver(target.framebuffer, false);
     bindTexture(target.texture);
-    setSampling({.mipmaps = true});
+    setSampling({.mipmaps = true}, gpu.quality());
 }
 
 }  // namespace
