@@ -14,7 +14,7 @@ namespace {
 constexpr int kFramesOfAiming = 120;
 constexpr int kFramesOfPlay = 780;
 /// A frame costs the same whether or not the one before it was drawn, so a sample of them keeps the run short.
-constexpr int kDrawOneIn = 6;
+constexpr int kDrawOneIn = 8;
 
 struct Figures {
     std::vector<double> frameMs;

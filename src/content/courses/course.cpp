@@ -3,11 +3,14 @@
 #include <fmt/core.h>
 
 #include "content/courses/landscape.h"
+#include "content/items/item_models.h"
 #include "content/match/course_pieces.h"
 #include "engine/core/resources.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/pictures.h"
+#include "game/match/records/colors.h"
 
 namespace varlo::content {
 namespace {
@@ -93,9 +96,15 @@ Course readCourse(const Resources& resources, std::string_view id) {
 
 void buildPicture(World& world, const std::string& id) {
     constexpr float kFieldOfView = 42;
+    constexpr int kRedSide = 1;
     const Course course = readCourse(world.context().get<Resources>(), id);
     buildLandscape(world.create("Course"), course.landscape, Solidity::LooksOnly);
     for (const CourseTarget& target : course.layout.targets) addTargetModel(world, target);
+    world.create("Ball")
+        .setPosition(course.layout.tee.position + kUp / 2.0f)
+        .setEuler({20, 30, 40})
+        .add<render::MeshRenderer>(ballModel("BasicBall").mesh(match::paintOf(kRedSide)),
+                                   render::Material{.highlight = 1});
     GameObject& eye = world.create("Camera").setTag(render::Camera::kMainTag);
     eye.setPosition(course.pictureFrom).lookAt(course.pictureTowards).add<render::Camera>().fieldOfView = kFieldOfView;
 }
