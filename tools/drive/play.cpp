@@ -41,7 +41,8 @@ GameController& matchOf(Device& device) {
 
 bool canStrike(Device& device) {
     const auto* game = GameController::find(device.world());
-    return game && game->stroke().canGrab() && !game->cameraController->isInTransition;
+    return game && game->stroke().canGrab() && !game->cameraController->isInTransition &&
+           render::Camera::main(device.world());
 }
 
 void waitForTurn(Device& device, float patience) {

@@ -3,6 +3,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "drive/monkey.h"
 #include "drive/play.h"
 #include "engine/core/text.h"
 
@@ -57,6 +58,21 @@ void drag(Line& line) {
     line.player().drag(from, to, line.next<float>());
 }
 
+void open(Line& line) {
+    Device& device = line.driver.device(line.playerName);
+    device.options.scene = line.rest();
+    device.restart();
+}
+
+void monkey(Line& line) {
+    const auto seed = line.next<uint64_t>();
+    const MonkeyReport report = runMonkey(line.driver, seed, line.next<float>());
+    line.output << fmt::format("{} taps, {} strokes, {} disruptions, {} matches begun, {} finished, {} items bought\n",
+                               report.taps, report.strokes, report.disruptions, report.matchesBegun,
+                               report.matchesFinished, report.itemsBought);
+    for (const auto& [scene, seconds] : report.scenes) line.output << fmt::format("  {:.0f} s in {}\n", seconds, scene);
+}
+
 const Command kCommands[] = {
     {"player", "NAME", "switch to that player's device, starting it on first use",
      [](Line& line) { line.driver.player(line.playerName = line.rest()); }},
@@ -64,6 +80,7 @@ const Command kCommands[] = {
      [](Line& line) { line.driver.regular(line.playerName = line.rest()); }},
     {"set", "NAME KEY VALUE", "write to that player's settings store, as before a first use", setSetting},
     {"restart", "", "quit the game and launch it again", [](Line& line) { line.player().restart(); }},
+    {"open", "SCENE", "the same, on that scene", open},
     {"wait", "SECONDS", "let time pass", [](Line& line) { line.player().wait(line.next<float>()); }},
     {"wait-scene", "SCENE", "until that scene has loaded; fails after 60 s",
      [](Line& line) { line.player().waitScene(line.rest()); }},
@@ -75,6 +92,7 @@ const Command kCommands[] = {
     {"shake", "", "shake the device", [](Line& line) { line.player().shake(); }},
     {"stroke", "", "wait for the turn, aim at the next target and strike", [](Line& line) { stroke(line.player()); }},
     {"play-out", "", "every player does so until the results show", [](Line& line) { playOut(line.driver); }},
+    {"monkey", "SEED SECONDS", "play four devices at random, and fail at the first fault", monkey},
     {"tree", "", "print the visible widgets", [](Line& line) { line.output << line.player().tree(); }},
     {"shot", "FILE.png", "save the screen", [](Line& line) { line.player().shot(line.rest()); }},
 };

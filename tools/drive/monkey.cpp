@@ -1,0 +1,169 @@
+#include "drive/monkey.h"
+
+#include "drive/audit.h"
+#include "drive/play.h"
+#include "engine/core/random.h"
+#include "engine/ui/inspect.h"
+#include "engine/ui/system.h"
+#include "game/account/player_handler.h"
+#include "game/scene_names.h"
+#include "server/local_server.h"
+
+namespace varlo::drive {
+namespace {
+
+using Reach = server::LinkConditions::Reach;
+
+constexpr int kStartingCoins = 5000;
+constexpr float kEpisode = 600;
+constexpr float kPatienceToGetHome = 120;
+
+/// Left to chance alone, nobody would stay in a room for long enough to play. The first entry in a name decides.
+using Tastes = std::initializer_list<std::pair<std::string_view, float>>;
+const Tastes kWhilePlaying{{"Leave", 0.05f}, {"Exit", 0.05f},     {"Back", 0.1f},       {"PlaySolo", 0.05f},
+                           {"Coins", 0.05f}, {"StartAndLock", 6}, {"Professional", 20}, {"Road", 20},
+                           {"Attack", 10},   {"Join", 10},        {"Close", 4}};
+const Tastes kWhileBrowsing{{"Back", 2},  {"Coins", 0.3f}, {"Buy", 3},  {"PublicButton", 10},
+                            {"Join", 10}, {"Accept", 10},  {"Close", 4}};
+const Tastes kWhileGoingHome{{"Back", 200}, {"Leave", 200}, {"Exit", 100}, {"Continue", 200}, {"Close", 200}};
+const char* const kTexts[] = {"Ada",       "Bo",    "Cy",     "Di",
+                              "Zoë 🙂", "../..", "%s{}\"", "a very long text of many letters"};
+
+float tasteFor(const std::string& name, const Tastes& tastes) {
+    const auto found =
+        std::ranges::find_if(tastes, [&](const auto& each) { return name.find(each.first) != name.npos; });
+    return found == tastes.end() ? 1 : found->second;
+}
+
+class Monkey {
+public:
+    Monkey(Driver& driver, uint64_t seed) : driver_(driver), random_(seed) {
+        for (const char* name : {"Ada", "Bo", "Cy", "Di"}) {
+            Device& device = *devices_.emplace_back(&driver.regular(name));
+            account::PlayerHandler::find(device.world())->addCoins(kStartingCoins);
+            audits_.emplace_back(device).check();
+            report_.itemsBought -= static_cast<int>(audits_.back().itemsOwned());
+        }
+        driver.afterFrame = [this] { watch(); };
+    }
+    Monkey(const Monkey&) = delete;
+    Monkey& operator=(const Monkey&) = delete;
+    ~Monkey() { driver_.afterFrame = nullptr; }
+
+    MonkeyReport run(float seconds) {
+        while (now_ < seconds) {
+            const double end = std::min<double>(now_ + kEpisode, seconds);
+            while (now_ < end) act(*random_.pick(devices_));
+            mendEverything();
+            for (Device* device : devices_) goHome(*device);
+        }
+        for (const Audit& audit : audits_) {
+            report_.matchesBegun += audit.matchesBegun();
+            report_.matchesFinished += audit.matchesFinished();
+            report_.itemsBought += static_cast<int>(audit.itemsOwned());
+        }
+        return report_;
+    }
+
+private:
+    bool chance(float share) { return random_.real(0, 1) < share; }
+    Vec2 anywhereOn(Device& device) {
+        return device.application().screen().size() * Vec2{random_.real(0, 1), random_.real(0, 1)};
+    }
+
+    void watch() {
+        now_ += kFrameTime;
+        for (Audit& audit : audits_) audit.check();
+        for (Device* device : driver_.runningDevices()) report_.scenes[device->world().sceneName()] += kFrameTime;
+    }
+
+    void act(Device& device) {
+        if (chance(0.004f)) return disrupt(device);
+        if (chance(0.02f)) mendEverything();
+        if (canStrike(device) && chance(0.6f)) {
+            ++report_.strokes;
+            stroke(device);
+        } else if (device.input().wantsText && chance(0.5f)) {
+            device.type(random_.pick(kTexts));
+        } else if (chance(0.15f)) {
+            const Vec2 from = anywhereOn(device);
+            device.drag(from, chance(0.5f) ? from : anywhereOn(device), random_.real(0, 0.4f));
+        } else {
+            tapSomething(device, device.world().find("NetworkManager") ? kWhilePlaying : kWhileBrowsing);
+        }
+        driver_.wait(random_.real(0, 0.3f));
+    }
+
+    void tapSomething(Device& device, const Tastes& tastes) {
+        const auto& interface = device.context().shared<ui::System>();
+        std::optional<Vec2> chosen;
+        float total = 1;  // the taste for doing nothing
+        for (const ui::Widget& widget : ui::visibleWidgets(device.context())) {
+            const Vec2 centre = (widget.box.min + widget.box.max) / 2.0f;
+            const ui::Control* reached = widget.control ? interface.controlAt(centre) : nullptr;
+            if (!reached || &reached->object() != widget.object) continue;
+            const float taste = tasteFor(widget.name, tastes);
+            total += taste;
+            if (chance(taste / total)) chosen = centre;
+        }
+        if (!chosen) return;
+        ++report_.taps;
+        device.tapAt(*chosen);
+    }
+
+    void disrupt(Device& device) {
+        ++report_.disruptions;
+        switch (random_.integer(0, 6)) {
+            case 0:
+                return device.application().setPaused(true);
+            case 1:
+                device.network().reach = Reach::Cut;
+                return;
+            case 2:
+                device.network().reach = Reach::Silent;
+                return;
+            case 3:
+                device.network() = {.delay = std::chrono::milliseconds{random_.integer(0, 400)},
+                                    .unreliableLoss = 0.2f};
+                return;
+            case 4:
+                device.restart();
+                return;
+            default:
+                driver_.server().stop();
+                driver_.wait(random_.real(0, 3));
+                driver_.server().start();
+        }
+    }
+
+    void mendEverything() {
+        for (Device* device : devices_) {
+            device->network().reach = Reach::Reachable;
+            device->application().setPaused(false);
+        }
+    }
+
+    void goHome(Device& device) {
+        const double deadline = now_ + kPatienceToGetHome;
+        while (device.world().sceneName() != scenes::kHome) {
+            if (now_ > deadline) device.fail("there is no way out of\n" + device.tree());
+            tapSomething(device, kWhileGoingHome);
+            driver_.wait(0.3f);
+        }
+    }
+
+    Driver& driver_;
+    Random random_;
+    std::vector<Device*> devices_;
+    std::vector<Audit> audits_;
+    MonkeyReport report_;
+    double now_ = 0;
+};
+
+}  // namespace
+
+MonkeyReport runMonkey(Driver& driver, uint64_t seed, float seconds) {
+    return Monkey{driver, seed}.run(seconds);
+}
+
+}  // namespace varlo::drive

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "drive/driver.h"
+
+namespace varlo::drive {
+
+struct MonkeyReport {
+    int taps = 0;
+    int strokes = 0;
+    int disruptions = 0;
+    int matchesBegun = 0;
+    int matchesFinished = 0;
+    int itemsBought = 0;
+    /// Seconds spent in each scene, over all devices.
+    std::map<std::string, float> scenes;
+};
+
+/// Plays four devices at random, with pauses, cut links and restarts, under an `Audit` each. Now and then, and at the
+/// end, every device must find its way home. Throws a `Failure` for the first fault; the same seed repeats it.
+MonkeyReport runMonkey(Driver& driver, uint64_t seed, float seconds);
+
+}  // namespace varlo::drive
