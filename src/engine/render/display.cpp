@@ -22,9 +22,14 @@ constexpr device::Screen kSmallestWindow{480, 270};
 struct Video {
     explicit Video(bool offscreen) {
         if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, kOffscreenDriver, SDL_HINT_OVERRIDE);
+#ifdef __LINUX__
+        // Wayland cannot work without this folder, and would print a complaint of its own.
+        if (!SDL_getenv("XDG_RUNTIME_DIR"))
+            SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,kmsdrm", SDL_HINT_DEFAULT);
+#endif
         const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-        if (offscreen) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
-        if (!started) fail("There is no display to draw on");
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+        if (!started) fail("There is no display to open a window on");
 
         // Finding no display, SDL falls back on drawing into memory, where the player would see nothing.
         if (!offscreen && !SDL_GetHint(SDL_HINT_VIDEODRIVER) &&
@@ -36,7 +41,9 @@ struct Video {
     }
     Video(const Video&) = delete;
     Video& operator=(const Video&) = delete;
-    ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+    ~Video() {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
 };
 
 }  // namespace
