@@ -52,6 +52,13 @@ struct IsOnlineJSON {
     std::string toJson() const;
 };
 
+struct SocialFriendJSON {
+    std::string name;
+    std::string facebookid;
+    std::string email;
+    int points = 0;
+};
+
 /// This device's memory of who is a mutual friend.
 struct LocalConfirmedFriends {
     std::vector<std::string> friendids;

@@ -13,6 +13,8 @@ public:
     void updateCurrentMatchInformation(bool isInProgress, const net::PrivateMatchInfoJSON& match, const Completion& done);
     void eraseCurrentMatchInformation();
     void handleFirebaseNewGameReceived(const std::string& json);
+    /// For working on the popup's looks.
+    void testJoinGamePanel() { showJoinGamePanel({.matchMembers = "@ann, @bob", .levelID = "Road"}); }
 
     void getFriendsGameInfo();
     /// Fills `entry`, and offers the friend's running match to the screen when it includes this player.

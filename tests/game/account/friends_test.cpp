@@ -1,0 +1,94 @@
+#include "services/cloud/cloud.h"
+#include "support/account_steps.h"
+
+namespace varlo::test {
+namespace {
+
+using testing::ElementsAre;
+
+struct Friends : testing::Test {
+    drive::Driver driver;
+    Device& ann = named(driver, "ann");
+    Device& bob = named(driver, "bob, jr");
+    const std::string annID = playerOf(ann).playfabID;
+    const std::string bobID = playerOf(bob).playfabID;
+};
+
+TEST_F(Friends, AnAcceptanceWhoseAddFailsTellsNobodyAndKeepsTheRequest) {
+    playerOf(ann).addFriendWithPlayerID(bobID);
+    ann.wait(0.5f);
+    // Behind the game's back, so that its own add is refused while the cloud database still works.
+    auto& backend = bob.context().get<backend::Backend>();
+    backend.addFriend(backend::Identifier::PlayerId, annID, {});
+    bob.tap("AcceptButton").wait(0.5f);
+    EXPECT_THAT(friendsOf(ann), ElementsAre("bob, jr outgoing"));
+    backend.removeFriend(annID, {});
+    bob.restart().waitText("Accept ann's Friend Request?");
+}
+
+TEST_F(Friends, WhenBothDeleteNoRejectionIsLeftToEndTheNextFriendship) {
+    befriend(ann, bob);
+    playerOf(ann).deleteFriend(bobID, "", true);
+    playerOf(bob).deleteFriend(annID, "", true);
+    ann.wait(0.5f);
+    befriend(bob, ann);
+    EXPECT_THAT(friendsOf(relaunch(ann)), ElementsAre("bob, jr mutual"));
+    EXPECT_THAT(friendsOf(relaunch(bob)), ElementsAre("ann mutual"));
+}
+
+TEST_F(Friends, AWithdrawnRequestGoesAndOneMadeAfterADeletionStays) {
+    playerOf(ann).addFriendWithPlayerID(bobID);
+    playerOf(ann.wait(0.5f)).deleteFriend(bobID, "", true);
+    EXPECT_THAT(friendsOf(bob.wait(0.5f)), ElementsAre());
+    EXPECT_THAT(friendsOf(relaunch(bob)), ElementsAre());
+
+    befriend(ann, bob);
+    bob.quit();
+    playerOf(ann).deleteFriend(bobID, "", true);
+    playerOf(ann.wait(0.5f)).addFriendWithPlayerID(bobID);
+    ann.wait(0.5f);
+    bob.start().tap("AcceptButton").wait(0.5f);
+    EXPECT_THAT(friendsOf(bob), ElementsAre("ann mutual"));
+}
+
+TEST_F(Friends, ASwitchOfAccountLeavesTheOldFriendsAndInboxBehind) {
+    befriend(ann, bob);
+    Device& cleo = named(driver, "cleo");
+    playerOf(cleo).linkEmailAccount("cleo@example.org", "secret", {});
+    playerOf(ann.wait(0.5f)).linkEmailAccount("cleo@example.org", "secret", {});
+    playerOf(cleo.wait(0.5f)).addFriendWithPlayerID(annID);
+    EXPECT_THAT(friendsOf(ann.wait(0.5f)), ElementsAre());
+
+    std::string published;
+    bob.context().get<cloud::Cloud>().read({cloud::kConfirmedFriends, playerOf(cleo).playfabID},
+                                           [&](const auto& node) { published = node->value; });
+    bob.wait(0.1f);
+    EXPECT_EQ(published, fmt::format(R"({{"friendIDs":["{}"]}})", annID));
+}
+
+TEST_F(Friends, WhatAFriendWritesIsCheckedAndAScreenThatHasGoneIsNotTold) {
+    befriend(ann, bob);
+    ann.context().get<backend::Backend>().updateUserData(
+        {{{"points", "9e99"}, {"profile_pic_name", "../Icons/Coin"}, {"active_game", R"({"playerids":[")" + bobID + R"("],"name":7})"}}},
+        {});
+    ann.context().get<cloud::Cloud>().push(
+        {cloud::kNotificationsQueue, bobID},
+        fmt::format(R"({{"senderid":"{}","receiverid":"{}","matchType":"x"}})", annID, bobID));
+    bob.quit();
+    bob.settings().setString("confirmed_friend_ids", "[");
+    bob.settings().setString("player_offline_purchases", "{}");
+    ann.wait(0.1f);
+    const account::SocialFriend seen = playerOf(relaunch(bob)).friends.at(0);
+    EXPECT_EQ(seen.numberOfPoints, 0);
+    EXPECT_EQ(seen.profilePicName, "DefaultFemale");
+    for (const char* what : {"\"points\"", "\"active_game\"", "invitation", "cache of confirmed", "queue of offline"})
+        EXPECT_GT(bob.logged(std::string{"malformed "} + what), 0) << what;
+
+    bob.network().delay = std::chrono::seconds{2};
+    bob.tap("AddFriendsButton").tap("UsernameButton").type("nobody").tap("SubmitButton").tap("BackButton");
+    playerOf(ann).deleteFriend(bobID, "", true);
+    EXPECT_THAT(friendsOf(bob.waitScene(scenes::kHome).wait(12)), ElementsAre());
+}
+
+}  // namespace
+}  // namespace varlo::test

@@ -1,0 +1,102 @@
+#include "engine/core/resources.h"
+#include "game/match/records/level_info.h"
+#include "server/accounts/shop.h"
+#include "support/account_steps.h"
+
+namespace varlo::test {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+
+struct Wallet : testing::Test {
+    void buy(int cost, const char* currency, const char* item, const char* type, const char* version = "1.0.1") {
+        playerOf(ann).makePurchase(cost, currency, item, type, version, false,
+                                   [this](bool success, const std::string& id) { answers.push_back(success ? id : "no"); });
+    }
+    void exchange() { buy(1, "GT", "gold_ticket_exchange", "CurrencyExchange"); }
+    void goOffline() {
+        ann.wait(0.1f).network().reach = Reach::Cut;
+        ann.wait(0.1f);
+    }
+
+    drive::Driver driver;
+    Device& ann = named(driver, "ann");
+    std::vector<std::string> answers;
+};
+
+TEST_F(Wallet, OverlappingPurchasesEachGetTheirOwnAnswerAndAreStored) {
+    playerOf(ann).addCoins(50);
+    playerOf(ann).addGoldTickets(1);
+    exchange();
+    exchange();
+    buy(15, "CN", "1", "Chat");
+    playerOf(ann).payForRoom(1, 9, [&](bool) {
+        playerOf(ann).payForRoom(1, 10, [&](bool paid) { answers.emplace_back(paid ? "fee" : "no"); });
+    });
+    ann.wait(0.5f);
+    EXPECT_THAT(answers, ElementsAre("gold_ticket_exchange", "no", "1", "fee"));
+    EXPECT_EQ(ann.settings().getInt("player_coins"), 25);
+    EXPECT_EQ(ann.settings().getInt("player_tickets_g", -1), 0);
+    EXPECT_EQ(ann.settings().getString("unlocked_chats"), "0,1");
+    EXPECT_THAT(inventoryOnServer(ann).items, ElementsAre("Chat_1"));
+}
+
+TEST_F(Wallet, AReplayWhoseAnswerWasLostIsNotPaidAgain) {
+    playerOf(ann).addGoldTickets(3);
+    goOffline();
+    exchange();
+    ann.network() = {.delay = 200ms};
+    driver.waitUntil("the replay", [&] { return ann.settings().has("player_offline_order"); });
+    ann.wait(0.3f).network().reach = Reach::Cut;
+    ann.wait(0.1f).network() = {};
+    ann.settings().setInt("player_tickets_g", 0);  // Or the merge would hide a second payment by making it up.
+    EXPECT_EQ(inventoryOnServer(relaunch(ann)).currencies.at("GT"), 2);
+    EXPECT_EQ(ann.settings().getString("player_offline_purchases"), R"({"purchases":[]})");
+}
+
+TEST_F(Wallet, WhatWasWonOfflinePaysForWhatWasBoughtOffline) {
+    playerOf(ann).addCoins(5);
+    goOffline();
+    playerOf(ann).addCoins(30);
+    buy(30, "CN", "Cat", "ProfilePicture", "1.0.2");
+    ann.network() = {};
+    const backend::Inventory inventory = inventoryOnServer(ann.wait(5));
+    EXPECT_THAT(inventory.items, ElementsAre("Cat"));
+    EXPECT_EQ(inventory.currencies.at("CN"), 5);
+    EXPECT_EQ(playerOf(ann).playerCoins, 5);
+}
+
+TEST_F(Wallet, AReplayThatTheBackendCannotCoverIsRevoked) {
+    goOffline();
+    playerOf(ann).addCoins(15);
+    buy(15, "CN", "1", "Chat");
+    EXPECT_THAT(playerOf(ann).unlockedChats, ElementsAre(0, 1));
+    ann.network() = {};
+    EXPECT_THAT(playerOf(relaunch(ann)).unlockedChats, ElementsAre(0));
+}
+
+TEST_F(Wallet, DailyTicketsGrowToFiveAndFallBackAfterAGap) {
+    std::vector<int> claimed;
+    for (const auto wait : {0h, 24h, 24h, 24h, 24h, 24h, 49h, 24h}) {
+        driver.shiftDate(wait);
+        auto& player = playerOf(relaunch(ann));
+        player.onUsedDailyTickets(claimed.emplace_back(player.availableTickets()));
+        EXPECT_EQ(player.availableTickets(), 0);
+    }
+    EXPECT_THAT(claimed, ElementsAre(1, 2, 3, 4, 5, 5, 1, 2));
+
+    ann.quit();
+    const auto reminders = device::Notifications{ann.settings(), driver.clock()}.scheduled();
+    ASSERT_EQ(reminders.size(), 1U);
+    EXPECT_EQ(dateOf(reminders[0].due), dateOf(driver.clock().localNow() + 24h));
+}
+
+TEST(RoomFees, CostOnTheServerWhatTheGameShows) {
+    const server::Catalogue catalogue = server::loadCatalogue(Resources{});
+    for (size_t course = 0; course < match::LevelInfo::roomPrices.size(); ++course)
+        EXPECT_EQ(catalogue.at(fmt::format("Level_{}", course)).terms.price, match::LevelInfo::roomPrices[course]);
+}
+
+}  // namespace
+}  // namespace varlo::test

@@ -1,0 +1,162 @@
+#include <limits>
+
+#include "support/service_bed.h"
+
+namespace varlo::test {
+namespace {
+
+using backend::Backend;
+using backend::DeviceKind;
+using backend::Identifier;
+using backend::Purchase;
+using backend::UserData;
+using backend::UserDataUpdate;
+using testing::ElementsAre;
+using Error = ServiceError;
+using Reach = server::LinkConditions::Reach;
+
+const Purchase kFee{"Level_1", "CN", 10, "1.0.2"};
+
+using BackendContract = Contract;
+INSTANTIATE_TEST_SUITE_P(Over, BackendContract, bothCarriers());
+
+TEST_P(BackendContract, ADeviceLeadsToItsAccountAndNamesAreUnique) {
+    ServiceUser& ann = member("ann");
+    Backend& other = stranger().backend();
+    EXPECT_EQ(errorOf(other, &Backend::getInventory), Error::NotAuthenticated);
+    EXPECT_EQ(errorOf(other, &Backend::loginWithDevice, DeviceKind::IOS, "ann", false), Error::AccountNotFound);
+    EXPECT_EQ(*ask(other, &Backend::loginWithDevice, DeviceKind::Android, "ann", false), ann.id);
+
+    ServiceUser& bob = member("bob");
+    EXPECT_EQ(errorOf(bob.backend(), &Backend::setDisplayName, "ANN"), Error::NameNotAvailable);
+    EXPECT_EQ(errorOf(bob.backend(), &Backend::setDisplayName, "a\nb"), Error::InvalidUsername);
+    EXPECT_EQ(errorOf(bob.backend(), &Backend::setDisplayName, "'; DROP TABLE accounts"), 0);
+    EXPECT_EQ(errorOf(bob.backend(), &Backend::linkDevice, DeviceKind::Android, "ann", false), 1012);
+    EXPECT_EQ(errorOf(bob.backend(), &Backend::linkDevice, DeviceKind::Android, "ann", true), 0);
+    EXPECT_EQ(*ask(other, &Backend::loginWithDevice, DeviceKind::Android, "ann", false), bob.id);
+}
+
+TEST_P(BackendContract, AnAddressAndPasswordLeadToTheAccountAndStayPrivate) {
+    ServiceUser& ann = member("ann");
+    ServiceUser& bob = member("bob");
+    ASSERT_EQ(errorOf(ann.backend(), &Backend::addUsernamePassword, "ann1", "ann@example.org", "secret"), 0);
+    for (auto [name, email, password, number] : {std::tuple{"bob1", "bob@example.org", "short", 1000},
+                                                 {"bob1", "bob@example", "secret", 1005},
+                                                 {"bob1", "b@x.org\r\nBcc: y", "secret", 1005},
+                                                 {"bob1", "Ann@example.org", "secret", 1006},
+                                                 {"b", "bob@example.org", "secret", 1007},
+                                                 {"ann1", "bob@example.org", "secret", 1009}})
+        EXPECT_EQ(errorOf(bob.backend(), &Backend::addUsernamePassword, name, email, password), number);
+
+    EXPECT_EQ(errorOf(bob.backend(), &Backend::loginWithEmail, "ann@example.org", "wrong!"), 1003);
+    EXPECT_EQ(errorOf(bob.backend(), &Backend::loginWithUsername, "nobody", ""), 1003);
+    EXPECT_EQ(ask(bob.backend(), &Backend::getAccountInfo, Identifier::Email, "ann@example.org")->email, "");
+    EXPECT_NE(errorOf(bob.backend(), &Backend::sendRecoveryEmail, "ann@example.org"), 0);
+    EXPECT_EQ(*ask(bob.backend(), &Backend::loginWithUsername, "ann1", "secret"), ann.id);
+    EXPECT_EQ(ask(bob.backend(), &Backend::getAccountInfo, Identifier::PlayerId, ann.id)->email, "ann@example.org");
+}
+
+TEST_P(BackendContract, ASocialAccountIsCheckedByPasswordAndBelongsToOnePlayer) {
+    const auto signIn = [&](ServiceUser& user, const char* password) {
+        auto& network = user.context.get<social::SocialNetwork>();
+        network.presenter = [password](const social::SignInRequest& dialog) {
+            dialog.submit("annie", password, [dialog](const Result<>&) { dialog.cancel(); });
+        };
+        bool done = false;
+        network.logIn({}, [&] { done = true; });
+        until("the dialog", [&] { return done; });
+        return network.token() ? network.token()->text : "none";
+    };
+    ServiceUser& ann = member("ann");
+    ServiceUser& bob = member("bob");
+    EXPECT_EQ(errorOf(ann.backend(), &Backend::linkSocial, signIn(ann, "secret"), false), 0);
+    EXPECT_EQ(errorOf(bob.backend(), &Backend::linkSocial, signIn(bob, "wrong!"), false), 1013);
+    const std::string token = signIn(bob, "secret");
+    EXPECT_EQ(errorOf(bob.backend(), &Backend::linkSocial, token, false), 1012);
+    EXPECT_EQ(errorOf(bob.backend(), &Backend::linkSocial, token, true), 0);
+    EXPECT_EQ(errorOf(ann.backend(), &Backend::unlinkSocial), Error::AccountNotLinked);
+    EXPECT_EQ(*ask(ann.backend(), &Backend::loginWithSocialToken, token), bob.id);
+}
+
+TEST_P(BackendContract, TheServerPricesPurchasesAndKeepsBalancesInRange) {
+    Backend& ann = member("ann").backend();
+    ask(ann, &Backend::addCurrency, "CN", 55);
+    EXPECT_NE(errorOf(ann, &Backend::addCurrency, "CN", -1), 0);
+    EXPECT_NE(errorOf(ann, &Backend::addCurrency, "CN", std::numeric_limits<int>::max()), 0);
+
+    const Purchase cat{"Cat", "CN", 30, "1.0.2"};
+    const std::tuple<Purchase, const char*, int> steps[]{{{"Cat", "CN", 1, "1.0.2"}, "", Error::WrongPrice},
+                                                         {{"Cat", "GT", 30, "1.0.2"}, "", Error::WrongPrice},
+                                                         {{"Yeti", "CN", 30, "1.0.2"}, "", Error::ItemNotFound},
+                                                         {cat, "", 0},
+                                                         {cat, "", Error::AlreadyOwned},
+                                                         {{"Dog", "CN", 30, "1.0.2"}, "", 1059},
+                                                         {kFee, "order", 0},
+                                                         {kFee, "order", 0},
+                                                         {kFee, "", 0},
+                                                         {kFee, "", 1059}};
+    for (const auto& [item, order, number] : steps)
+        EXPECT_EQ(errorOf(ann, &Backend::purchase, item, order), number) << item.itemId;
+    const auto inventory = ask(ann, &Backend::getInventory);
+    EXPECT_EQ(inventory->currencies.at("CN"), 5);
+    EXPECT_THAT(inventory->items, ElementsAre("Cat"));
+}
+
+TEST_P(BackendContract, ARunningMatchIsShownOnlyToThoseItNames) {
+    ServiceUser& ann = member("ann");
+    ServiceUser& bob = member("bob");
+    const std::string game = fmt::format(R"({{"password":"sesame","playerids":["{}"]}})", bob.id);
+    ask(ann.backend(), &Backend::updateUserData, UserDataUpdate{{{"points", "4"}, {"active_game", game}}});
+    ask(ann.backend(), &Backend::updateUserData, UserDataUpdate{.write = {{"diary", "x"}}, .isPublic = false});
+    EXPECT_EQ(ask(ann.backend(), &Backend::getUserData, ann.id)->size(), 3U);
+    EXPECT_EQ(*ask(bob.backend(), &Backend::getUserData, ann.id), (UserData{{"points", "4"}, {"active_game", game}}));
+    EXPECT_EQ(*ask(member("eve").backend(), &Backend::getUserData, ann.id), (UserData{{"points", "4"}}));
+}
+
+TEST_P(BackendContract, FriendListsAreOneSided) {
+    ServiceUser& ann = member("ann");
+    ServiceUser& bob = member("bob");
+    EXPECT_NE(errorOf(ann.backend(), &Backend::addFriend, Identifier::DisplayName, "ann"), 0);
+    EXPECT_EQ(errorOf(ann.backend(), &Backend::addFriend, Identifier::DisplayName, "bob"), 0);
+    EXPECT_EQ(errorOf(ann.backend(), &Backend::addFriend, Identifier::PlayerId, bob.id), Error::AlreadyFriends);
+    EXPECT_EQ(ask(ann.backend(), &Backend::getFriends, true)->at(0).displayName, "bob");
+    EXPECT_EQ(errorOf(bob.backend(), &Backend::removeFriend, ann.id), Error::NotFriends);
+    EXPECT_EQ(errorOf(ann.backend(), &Backend::removeFriend, bob.id), 0);
+    EXPECT_TRUE(ask(ann.backend(), &Backend::getFriends, true)->empty());
+}
+
+TEST(Backend, EveryRequestGetsOneAnswerWhenTheLinkBreaksAndTheLoginComesBack) {
+    for (const Reach reach : {Reach::Cut, Reach::Silent}) {
+        ServiceBed bed;
+        ServiceUser& ann = bed.member("ann");
+        ann.link().delay = 100ms;
+        std::vector<int> answers(40);
+        for (size_t i = 0; i < answers.size(); ++i, bed.step()) {
+            if (i == answers.size() / 2) ann.link().reach = reach;
+            ann.backend().addCurrency("CN", 1, [&answers, i](const Result<int>&) { ++answers[i]; });
+        }
+        bed.pass(20s);
+        EXPECT_THAT(answers, testing::Each(1));
+        EXPECT_FALSE(ann.backend().loggedIn());
+
+        bed.local->start();
+        ann.link() = {};
+        bed.until("the login", [&] { return ann.backend().loggedIn(); });
+        EXPECT_GT(bed.ask(ann.backend(), &Backend::getInventory)->currencies.at("CN"), 0);
+    }
+}
+
+TEST(Backend, GuessingAPasswordIsSlowedFromAnyNumberOfAddresses) {
+    ServiceBed bed;
+    bed.ask(bed.member("ann").backend(), &Backend::addUsernamePassword, "ann1", "ann@example.org", "secret");
+    const auto logIn = [&](const char* password) {
+        return bed.errorOf(bed.stranger().backend(), &Backend::loginWithUsername, "ann1", password);
+    };
+    for (int guess = 0; guess < 10; ++guess) logIn("wrong!");
+    EXPECT_EQ(logIn("secret"), Error::TooManyRequests);
+    bed.pass(61s);
+    EXPECT_EQ(logIn("secret"), 0);
+}
+
+}  // namespace
+}  // namespace varlo::test

@@ -1,0 +1,107 @@
+#include "support/service_bed.h"
+
+namespace varlo::test {
+namespace {
+
+using backend::Backend;
+using cloud::Cloud;
+using cloud::Path;
+using testing::ElementsAre;
+
+std::string invitation(const std::string& from, const std::string& to, int number = 0) {
+    return fmt::format(R"({{"sendername":"bob","senderid":"{}","receiverid":"{}","n":{}}})", from, to, number);
+}
+
+void collect(ServiceUser& user, const Path& path, std::vector<std::string>& values) {
+    user.cloud().listen(path, [&values](const Result<cloud::Child>& child) {
+        values.push_back(child ? child->value : "refused");
+    });
+}
+
+using CloudContract = Contract;
+INSTANTIATE_TEST_SUITE_P(Over, CloudContract, bothCarriers());
+
+TEST_P(CloudContract, AListenerGetsWhatIsThereAndThenWhatComesInOrder) {
+    ServiceUser& ann = member("ann");
+    ServiceUser& bob = member("bob");
+    const Path inbox{cloud::kNotificationsQueue, ann.id};
+    const std::string firstKey = *ask(bob.cloud(), &Cloud::push, inbox, invitation(bob.id, ann.id, 1));
+    std::vector<std::string> values;
+    collect(ann, inbox, values);
+    until("the first", [&] { return !values.empty(); });
+    EXPECT_LT(firstKey, *ask(bob.cloud(), &Cloud::push, inbox, invitation(bob.id, ann.id, 2)));
+
+    ask(ann.cloud(), &Cloud::removeChild, inbox, firstKey);
+    EXPECT_THAT(values, ElementsAre(invitation(bob.id, ann.id, 1), invitation(bob.id, ann.id, 2)));
+    EXPECT_EQ(ask(ann.cloud(), &Cloud::read, inbox)->children.size(), 1U);
+}
+
+TEST_P(CloudContract, NobodyWritesUnderAnothersNameOrTouchesTheirEntries) {
+    ServiceUser& ann = member("ann");
+    ServiceUser& bob = member("bob");
+    ServiceUser& eve = member("eve");
+    const Path requests{cloud::kFriendRequests, ann.id};
+    const std::string key = *ask(bob.cloud(), &Cloud::push, requests, bob.id + ",bob");
+
+    const std::pair<Path, std::string> forgeries[]{{requests, bob.id + ",bob"},
+                                                   {{cloud::kAcceptRequest, ann.id}, bob.id},
+                                                   {{cloud::kFriendRejections, ann.id}, bob.id},
+                                                   {{cloud::kNotificationsQueue, ann.id}, invitation(bob.id, ann.id)},
+                                                   {{cloud::kAcceptRequest, "../" + ann.id}, eve.id},
+                                                   {{"Elsewhere", eve.id}, eve.id}};
+    for (const auto& [path, value] : forgeries) EXPECT_FALSE(ask(eve.cloud(), &Cloud::push, path, value)) << path.section;
+    EXPECT_FALSE(ask(eve.cloud(), &Cloud::set, Path{cloud::kConfirmedFriends, ann.id}, "{}"));
+    EXPECT_FALSE(ask(eve.cloud(), &Cloud::remove, requests));
+    ask(eve.cloud(), &Cloud::removeChild, requests, key);
+
+    std::vector<std::string> overheard;
+    collect(eve, requests, overheard);
+    EXPECT_TRUE(ask(eve.cloud(), &Cloud::read, requests)->children.empty());
+    ask(eve.cloud(), &Cloud::push, requests, eve.id + ",bob");
+    EXPECT_THAT(overheard, ElementsAre("refused"));
+    const auto node = ask(ann.cloud(), &Cloud::read, requests);
+    ASSERT_EQ(node->children.size(), 2U);
+    EXPECT_EQ(node->children[1].value, eve.id + ",eve");
+}
+
+TEST_P(CloudContract, AnOnlineNoticeReachesOnlyThoseWhoCallItsSenderAFriend) {
+    ServiceUser& ann = member("ann");
+    ServiceUser& bob = member("bob");
+    std::vector<std::string> messages;
+    ann.cloud().addMessageHandler([&](const std::string&, const std::string& text) { messages.push_back(text); });
+    EXPECT_FALSE(ask(ann.cloud(), &Cloud::subscribe, "/topics/user_" + bob.id));
+    EXPECT_TRUE(ask(ann.cloud(), &Cloud::subscribe, "/topics/user_" + ann.id));
+    ask(ann.backend(), &Backend::addFriend, backend::Identifier::PlayerId, bob.id);
+
+    const std::string notice = fmt::format(R"({{"friendIDs":["{}"]}})", ann.id);
+    ask(member("eve").cloud(), &Cloud::push, Path{cloud::kIsOnlineQueue}, notice);
+    ask(bob.cloud(), &Cloud::push, Path{cloud::kIsOnlineQueue}, notice);
+    until("a message", [&] { return !messages.empty(); });
+    EXPECT_THAT(messages, ElementsAre("bob is online"));
+}
+
+TEST(Cloud, AListenerMissesAndRepeatsNothingAcrossABreakAndInvitationsExpire) {
+    ServiceBed bed;
+    ServiceUser& ann = bed.member("ann");
+    ServiceUser& bob = bed.member("bob");
+    const Path inbox{cloud::kNotificationsQueue, ann.id};
+    const Path requests{cloud::kFriendRequests, ann.id};
+    std::vector<std::string> values;
+    collect(ann, inbox, values);
+    bed.ask(bob.cloud(), &Cloud::push, inbox, invitation(bob.id, ann.id, 1));
+    bed.ask(bob.cloud(), &Cloud::push, requests, bob.id + ",bob");
+    ann.link().reach = server::LinkConditions::Reach::Cut;
+    bed.ask(bob.cloud(), &Cloud::push, inbox, invitation(bob.id, ann.id, 2));
+    ann.link() = {};
+    bed.pass(10s);
+    EXPECT_THAT(values, ElementsAre(invitation(bob.id, ann.id, 1), invitation(bob.id, ann.id, 2)));
+
+    bed.virtualClock.shiftDate(9min);
+    EXPECT_EQ(bed.ask(ann.cloud(), &Cloud::read, inbox)->children.size(), 2U);
+    bed.virtualClock.shiftDate(1min);
+    EXPECT_EQ(bed.ask(ann.cloud(), &Cloud::read, inbox)->children.size(), 0U);
+    EXPECT_EQ(bed.ask(ann.cloud(), &Cloud::read, requests)->children.size(), 1U);
+}
+
+}  // namespace
+}  // namespace varlo::test
