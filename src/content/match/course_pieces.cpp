@@ -14,6 +14,7 @@
 #include "game/match/camera/see_through.h"
 #include "game/match/control/hit_pointer_controller.h"
 #include "game/match/game_controller.h"
+#include "game/match/looks/looks.h"
 #include "game/match/tags.h"
 #include "game/match/targets/next_hoop_arrow_controller.h"
 #include "game/match/targets/number_controller.h"
@@ -154,6 +155,14 @@ void buildStake(GameObject& stake) {
     addNumber(stake, kStakeHeight + 0.65f).isStake = true;
 }
 
+/// A whirl of three arms around z.
+Mesh portalModel() {
+    std::vector<Vec3> arm;
+    for (float out = 0.15f; out < kPlatformRadius - 0.2f; out += 0.12f)
+        arm.push_back(angleAxis(out * 150, kUp) * kForward * out);
+    return Mesh{}.addAround(tube(arm, 0.02f, 0.09f, 4), 3).paint(lerp(kViolet, kWhite, 0.65f)).turn({90, 0, 0});
+}
+
 Mesh platformModel() {
     return lathe({{kPlatformRadius + 0.15f, 0}, {kPlatformRadius, 0.05f}, {0, 0.05f}}, 24)
         .paint(Color::hex(0x3D3163))
@@ -215,6 +224,10 @@ GameObject& addAttackPlatform(World& world, const Vec3& position) {
             .gradient(kViolet.shaded(1.2f).withAlpha(0.45f), kViolet.withAlpha(0));
     };
     controller.lightBeam->add<MeshRenderer>(beam, kLightShaft).castsShadow = false;
+    GameObject& portal =
+        controller.lightBeam->createChild("Portal").setLocalPosition(kUp * 0.2f).setLocalEuler({90, 0, 0});
+    portal.add<MeshRenderer>(portalModel, Material{.unlit = true}).castsShadow = false;
+    portal.add<match::PortalRotator>();
 
     GameObject& icons = platform.createChild("Icons");
     hover(icons, 1.75f, 4);

@@ -4,10 +4,12 @@
 #include "content/match/attack_props.h"
 #include "content/match/course_pieces.h"
 #include "content/match/match_screens.h"
+#include "engine/device/input.h"
 #include "engine/render/camera.h"
 #include "game/layers.h"
 #include "game/match/camera/camera_controller.h"
 #include "game/match/game_controller.h"
+#include "game/match/looks/looks.h"
 #include "game/match/records/level_info.h"
 #include "game/net/game_network_manager.h"
 #include "game/scene_names.h"
@@ -24,6 +26,9 @@ match::CameraController& addMatchCamera(World& world, const Place& tee) {
     GameObject& eye = world.create("Main Camera").setTag(render::Camera::kMainTag);
     eye.setPosition(tee.position + Vec3{std::cos(orbit), 0.8f, std::sin(orbit)} * kOpeningDistance)
         .lookAt(tee.position);
+    // A tablet gets a phone's width of view. On a wider screen the fix would push the hoops' numbers under the panels.
+    if (world.context().get<device::Screen>().aspect() < match::FieldOfViewFixer::kAuthoredAspect)
+        eye.add<match::FieldOfViewFixer>();
     eye.add<render::Camera>().layers = ~maskOf(layers::kLoading, layers::kShowcase);
     return eye.add<match::CameraController>();
 }

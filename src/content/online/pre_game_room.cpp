@@ -5,6 +5,7 @@
 #include "engine/render/mesh_kit.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/layers.h"
+#include "game/match/looks/looks.h"
 #include "game/net/pregame/color_selection_handler.h"
 #include "game/net/pregame/room_widgets.h"
 
@@ -30,7 +31,8 @@ net::SeatCard& addSeat(const ui::Builder& row, int index) {
     seat.level = addLevelStar(card, "LevelInfo", 62).left(76).bottom(10);
     seat.name = card.text("Name", "", 34).fillWidth(0, 6).left(142).height(88).top(8).wrap();
     seat.detail = card.caption("Detail", "Picking a color…").fillWidth(0, 8).left(142).bottom(22);
-    const auto status = card.shape("ColorStatus", {220, 54}, kWhite, ui::kRound).left(142).bottom(16).pivot({0.5f, 0.5f}).popIn();
+    const auto status =
+        card.shape("ColorStatus", {220, 54}, kWhite, ui::kRound).left(142).bottom(16).pivot({0.5f, 0.5f}).popIn();
     status.icon("Icon", "Tick", 36).left(16);
     seat.colorName = status.text("ColorName", "", 34).color(kWhite).fillWidth(48, 14);
     seat.colorStatus = status;
@@ -59,12 +61,17 @@ net::ColorChoice& addColor(const ui::Builder& area, Room& room, int color, float
     return choice;
 }
 
-/// A round of turf on a white plinth, with its top at the origin.
+/// A round of turf, with its top at the origin and the ball's shadow on it.
+render::Mesh turf() {
+    using namespace render;
+    Mesh mesh = cylinder(0.82f, 0.12f, 40, 0.05f).move({0, -0.12f, 0}).paint(ui::kLawn.shaded(1.1f));
+    mesh.add(disc(0.36f).move({0, 0.004f, 0}).paint(ui::kLawn.shaded(0.8f)));
+    return mesh.mapUv([](const Vec3& point) { return flat(point) / 2.0f; });
+}
+
 render::Mesh plinth() {
     using namespace render;
     Mesh mesh = cylinder(0.92f, 0.2f, 40, 0.06f).move({0, -0.28f, 0}).paint(ui::kCream);
-    mesh.add(cylinder(0.82f, 0.12f, 40, 0.05f).move({0, -0.12f, 0}).paint(ui::kLawn));
-    mesh.add(disc(0.36f).move({0, 0.004f, 0}).paint(ui::kLawn.shaded(0.72f)));
     for (int stud = 0; stud < 12; ++stud) {
         const Vec3 place = angleAxis(30.0f * static_cast<float>(stud), kUp) * kForward * 0.92f - kUp * 0.18f;
         mesh.add(sphere(0.05f, 8).move(place).paint(match::paintOf(stud % match::kColorCount)));
@@ -78,7 +85,11 @@ render::TexturePtr buildBallStudio(World& world, Room& room) {
     GameObject& studio = world.create("BallStudio").setLayer(layers::kShowcase).setPosition({0, -100, 0});
     GameObject& turntable = studio.createChild("StartingPoint");
     room.startingPoint = turntable.add<net::BallPreview>();
-    turntable.createChild("Plinth").setLocalPosition({0, -0.5f, 0}).add<render::MeshRenderer>(plinth);
+    GameObject& stand = turntable.createChild("Plinth").setLocalPosition({0, -0.5f, 0});
+    stand.add<render::MeshRenderer>(plinth);
+    GameObject& grass = stand.createChild("Turf");
+    grass.add<render::MeshRenderer>(turf);
+    grass.add<match::GrassScript>();
 
     GameObject& eye = studio.createChild("BallCamera").setLocalPosition({0, 1.15f, -4.5f});
     auto& camera = eye.lookAt(studio.position() - kUp * 0.06f).add<render::Camera>();
@@ -100,12 +111,14 @@ void addBottomBar(const ui::Builder& bar, Room& room) {
     const auto spinner = looking.group("Spinner", {60, 60}).left(20).pivot({0.5f, 0.5f});
     spinner.add<net::Spinner>();
     for (int color = 0; color < match::kColorCount; ++color)
-        spinner.shape("Dot", {24, 24}, match::paintOf(color), ui::kRound).at(color % 2 ? 15 : -15, color / 2 ? 15 : -15);
+        spinner.shape("Dot", {24, 24}, match::paintOf(color), ui::kRound)
+            .at(color % 2 ? 15 : -15, color / 2 ? 15 : -15);
     room.lookingForPlayersText =
         looking.text("LookingForPlayersText", "Looking for players...", 38).color(kWhite).fillWidth(92, 24);
     room.lookingForPlayersIcon = looking.hidden();
 
-    room.soloButton = bar.button("PlaySoloButton", "Play solo").right(36).onClick(room, &Room::showSoloGamePopup).hidden();
+    room.soloButton =
+        bar.button("PlaySoloButton", "Play solo").right(36).onClick(room, &Room::showSoloGamePopup).hidden();
 
     const auto countdown = bar.card("CountdownSecondaryTextMain", {660, 128}).radius(ui::kRound).popIn();
     countdown.text("Text", "Match starts in", 52).fillWidth(40, 140);

@@ -31,7 +31,6 @@ void GrassScript::start() {
 }
 
 void FieldOfViewFixer::start() {
-    constexpr float kAuthoredAspect = 1.62f;
     auto& camera = object().require<render::Camera>();
     const float view = camera.fieldOfView;
     camera.fieldOfView = (view * kAuthoredAspect) / (view * camera.aspect()) * view;

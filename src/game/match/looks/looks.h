@@ -36,6 +36,9 @@ private:
 
 /// Keeps about the same width in its camera's view, whatever the shape of the screen.
 class FieldOfViewFixer final : public Component {
+public:
+    static constexpr float kAuthoredAspect = 1.62f;
+
 private:
     void start() override;
 };
