@@ -17,6 +17,7 @@ void addPhysics(CLI::App& program);
 void addServer(CLI::App& program);
 void addBots(CLI::App& program);
 void addFrame(CLI::App& program);
+void addMemory(CLI::App& program);
 
 inline void report(std::string_view name, std::integral auto value) {
     fmt::print("{} {}\n", name, value);

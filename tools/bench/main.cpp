@@ -8,6 +8,7 @@ int main(int count, char** arguments) {
     CLI::App program{"Measures Varlo Zelkin, and prints one figure a line.", "varlo-bench"};
     program.require_subcommand(1);
     bench::addPhysics(program);
+    bench::addMemory(program);
     bench::addBots(program);
     bench::addFrame(program);
     bench::addServer(program);
