@@ -31,16 +31,17 @@ void addRules(const ui::Builder& card) {
 }
 
 Handler::Switch addSwitch(const ui::Builder& button, const std::string& kind) {
-    const auto state = button.text("State", "On", 36).width(240).bottom(-56);
-    button.text("Name", kind, 44).width(240).top(-70);
+    const auto state = button.text("State", "On", 36).width(240).bottom(-48);
+    button.text("Name", kind, 44).width(240).top(-60);
     return {button, button["Icon"], state, "Icons/" + kind, "Icons/" + kind + "Off"};
 }
 
 void addSettings(const ui::Builder& card, Handler& handler) {
-    const auto items = card.column("Items", 18);
-    const auto switches = items.row("Switches", 130).height(310);
+    card.heading("Title", "Settings").top(40);
+    const auto items = card.column("Items", 10).fillHeight(120, 16);
+    const auto switches = items.row("Switches", 130).height(246);
     const auto switchButton = [&](const std::string& kind) {
-        return switches.iconButton(kind + "Button", kind, ui::Tone::Positive, 160);
+        return switches.iconButton(kind + "Button", kind, ui::Tone::Positive, 136);
     };
     handler.soundSwitch = addSwitch(switchButton("Sound").onClick(handler, &Handler::OnSoundButtonPressed), "Sound");
     handler.musicSwitch = addSwitch(switchButton("Music").onClick(handler, &Handler::OnMusicButtonPressed), "Music");

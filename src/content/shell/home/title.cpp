@@ -13,7 +13,7 @@ namespace {
 
 constexpr float kLetterHeight = 2.85f;
 constexpr float kUpperLine = kLetterHeight + 0.2f;
-constexpr render::Lettering kLettering{.weight = 0.27f, .depth = 0.34f, .spacing = 0.07f};
+constexpr render::Lettering kLettering{.weight = 0.27f, .depth = 0.34f, .spacing = 0.07f, .sides = 8};
 constexpr Color kRestingGlow{0.3f, 0.24f, 0.1f};
 
 struct Letter {

@@ -67,7 +67,8 @@ void Image::paintShape(Painter& painter) const {
     if (lip > 0) {
         Shape base = face;
         if (painter.sunk()) base.box.min.y += std::min(lip, Painter::kSink);
-        base.box.max.y -= lip / 2;
+        // The face hides the rest.
+        base.box.max.y = std::min(base.box.max.y - lip / 2, base.box.min.y + lip + 2 * cornerRadius);
         painter.fill(base, color.shaded(kLipShade));
         face.box.min.y += lip;
     }
