@@ -32,11 +32,13 @@ TEST(SoloMatch, ItsBestScoreIsThereAfterARestart) {
     drive::playOut(driver);
     const std::string strokes = std::to_string(drive::matchOf(ada).recordOf(0)->numberOfHits);
     EXPECT_TRUE(ada.shows("New Best Score of " + strokes + "!"));
+    const int points = drive::matchOf(ada.wait(1)).localPlayer().playerPoints;
     ada.tap("ContinueButton").waitScene(scenes::kHome, 1);
 
     ada.quit();
     test::startSoloMatch(driver.regular("Ada"), "Professional");
     EXPECT_EQ(ada.textOf("BestScoreText"), strokes);
+    EXPECT_EQ(drive::matchOf(ada).localPlayer().playerPoints, points);
     ada.tap("ExitButton").tap("LeaveButton").waitScene(scenes::kHome, 1);
 }
 

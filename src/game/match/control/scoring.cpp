@@ -74,11 +74,12 @@ void Scoring::burstGems(const GameObject& target) {
     if (!panel) return;
     game_.object().require<GemAddingController>().showExplosion(
         game_.PointsPerHoop, target.position(), ui::rectOf(*panel).screenCentre(),
-        guarded(game_, [this](bool /*isFinal*/) { addPointToPlayer(); }));
+        guarded(game_, [this](bool isFinal) { addPointToPlayer(isFinal); }));
 }
 
-void Scoring::addPointToPlayer() {
-    game_.localPlayer().addPoints(1, false);
+void Scoring::addPointToPlayer(bool isFinal) {
+    // The gems of the last stake arrive after the match's points were stored.
+    game_.localPlayer().addPoints(1, isFinal && !game_.gameInPlay);
     if (game_.networkManager) game_.networkManager->updateLocalUserPointsInfo();
 }
 

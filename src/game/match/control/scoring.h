@@ -22,7 +22,7 @@ public:
     void resetNumbersForPlayer(int seat);
     void pointArrowAt(int targetIndex);
     /// A reward gem has arrived.
-    void addPointToPlayer();
+    void addPointToPlayer(bool isFinal);
 
     void onGameWon(int winner, int coinsWon, int ticketsWon);
     void leaveMatch();
