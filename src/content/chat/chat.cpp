@@ -24,9 +24,10 @@ std::vector<ui::Builder> addCells(GameObject& object, int columns) {
     const Vec2 slot = kPageSize / Vec2{columns, rows};
     std::vector<ui::Builder> labels;
     for (int index = 0; index < rows * columns; ++index) {
+        const int row = index / columns;
         const auto cell = page.shape("Cell" + std::to_string(index), slot - kCellGap, kWhite, 22).border(3, ui::kSand);
         cell.left(slot.x * static_cast<float>(index % columns) + kCellGap / 2)
-            .top(slot.y * static_cast<float>(index / columns) + kCellGap / 2);
+            .top(slot.y * static_cast<float>(row) + kCellGap / 2);
         labels.push_back(cell.tappable().text("Text"));
     }
     return labels;
@@ -52,7 +53,8 @@ void addTab(const ui::Builder& picker, const std::string& name, Picker::Tab& tab
     const auto area = picker.group(name + "Tab");
     tab.area = area;
     tab.pager = area.scroll<shell::PageScrollController>(name + "Pages", kPageSize, ui::Axis::Horizontal).top(122);
-    tab.iconStrip = area.scroll(name + "Icons", {kPageSize.x - 20, ui::kTouchSize}, ui::Axis::Horizontal).bottom(17).content();
+    tab.iconStrip =
+        area.scroll(name + "Icons", {kPageSize.x - 20, ui::kTouchSize}, ui::Axis::Horizontal).bottom(17).content();
 }
 
 Picker& addPicker(const ui::Builder& card) {

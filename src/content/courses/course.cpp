@@ -45,6 +45,7 @@ std::vector<Record> spotsOf(const Record& file) {
 Landscape readLandscapeOf(const Record& file) {
     const std::vector<Record> spots = spotsOf(file);
     std::vector<Vec2> pads;
+    pads.reserve(spots.size());
     for (const Record& spot : spots) pads.push_back(spot.vec2());
     Landscape land = readLandscape(file["landscape"], pads);
     for (const Record& spot : spots)

@@ -134,8 +134,10 @@ Landscape readLandscape(const Record& record, const std::vector<Vec2>& pads) {
                       "water", "obstacles", "scenery"});
     Landscape land;
     land.outline = readOutline(record["outline"], record.get("round", 0.0f));
-    if (record.has("wall") && !(land.wall = findWallStyle(record["wall"].text())))
-        record["wall"].fail("is not a known wall");
+    if (record.has("wall")) {
+        land.wall = findWallStyle(record["wall"].text());
+        if (!land.wall) record["wall"].fail("is not a known wall");
+    }
 
     if (record.has("atmosphere")) land.atmosphere = readAtmosphere(record["atmosphere"]);
     const Rectangle shadowed = boundsOf(land.outline).grown(kShadowMargin);

@@ -49,8 +49,10 @@ void buildMatchScene(World& world, std::string_view courseId) {
     auto& camera = addMatchCamera(world, layout.tee);
     // The hoops must have made their gems before the controller hands out the first turn.
     std::vector<Ref<GameObject>> targets;
+    targets.reserve(layout.targets.size());
     for (const CourseTarget& target : layout.targets) targets.emplace_back(addTarget(world, target, camera));
     std::vector<Ref<GameObject>> platforms;
+    platforms.reserve(layout.platforms.size());
     for (const Vec3& position : layout.platforms) platforms.emplace_back(addAttackPlatform(world, position));
 
     auto& game = world.create(match::GameController::kObjectName).add<match::GameController>();

@@ -59,7 +59,7 @@ void addJoysticks(MatchDisplay& display, const Builder& canvas) {
 
 void addScorePanel(MatchDisplay& display, const Builder& canvas) {
     const Builder panel = canvas.shape("ScorePanel", {400, 140}, ui::kGlass).top(kCornerGap).right(170).hidden();
-    const auto figure = [&](std::string name, std::string caption, float x) {
+    const auto figure = [&](std::string name, const std::string& caption, float x) {
         panel.text(caption, caption, 30).color(ui::kCream).width(180).at(x, 40);
         return panel.text(std::move(name), "", 68).color(kWhite).width(180).at(x, -20);
     };

@@ -50,7 +50,7 @@ std::vector<Stroke> bowl(float bottom, float top, float width) {
 }
 
 std::vector<Stroke> strokesOf(char character) {
-    const auto stem = line({{0, 0}, {0, 10}});
+    auto stem = line({{0, 0}, {0, 10}});
     // clang-format off
     switch (std::toupper(static_cast<unsigned char>(character))) {
     case 'A': return line({{0, 0}, {4.2f, 10}, {8.4f, 0}}) + line({{1.2f, 2.6f}, {7.2f, 2.6f}});
@@ -119,6 +119,7 @@ Mesh letters(std::string_view text, const Lettering& style) {
     for (const char character : text) {
         for (const Stroke& stroke : strokesOf(character)) {
             std::vector<Vec3> path;
+            path.reserve(stroke.points.size());
             for (const Vec2& point : stroke.points) path.emplace_back(point * penScale(style) + radius, 0);
             if (stroke.bend > 0) path = roundCorners(path, stroke.bend * penScale(style));
             const Ends ends = nearlyEqual(path.front(), path.back()) ? Ends::Open : Ends::Round;

@@ -85,9 +85,9 @@ Mesh& Mesh::add(const Mesh& other) {
 }
 
 Mesh& Mesh::addAround(const Mesh& other, int count) {
-    const Mesh original = other;
-    for (int i = 0; i < count; ++i) add(Mesh{original}.turn({0, 360.0f * i / count, 0}));
-    return *this;
+    Mesh ring;
+    for (int i = 0; i < count; ++i) ring.add(Mesh{other}.turn({0, 360.0f * i / count, 0}));
+    return add(ring);
 }
 
 Mesh& Mesh::addMirrored(const Mesh& other, const Vec3& axis) {

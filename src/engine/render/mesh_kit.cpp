@@ -135,7 +135,8 @@ Mesh roundedBox(const Vec3& size, float radius, int steps) {
     const size_t perQuarter = std::max(steps, 1) + 1;
     const Vec3 inner = size / 2.0f - radius;
     const auto angleOf = [&](size_t i) {
-        return (static_cast<float>(i / perQuarter) + static_cast<float>(i % perQuarter) / (perQuarter - 1)) * kPi / 2;
+        const size_t quarter = i / perQuarter;
+        return (static_cast<float>(quarter) + static_cast<float>(i % perQuarter) / (perQuarter - 1)) * kPi / 2;
     };
     Mesh mesh = sheet(4 * perQuarter + 1, 2 * perQuarter, [&](size_t column, size_t row) {
         column %= 4 * perQuarter;

@@ -34,7 +34,7 @@ Bitmap adopt(SDL_Surface* loaded) {
 }  // namespace
 
 Pixel Pixel::of(const Color& color) {
-    const auto byte = [](float channel) { return static_cast<uint8_t>(clamp01(channel) * 255 + 0.5f); };
+    const auto byte = [](float channel) { return static_cast<uint8_t>(std::lrint(clamp01(channel) * 255)); };
     return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
 

@@ -180,7 +180,8 @@ private:
         response.set(http::field::content_type, "text/html; charset=utf-8");
         response.set(http::field::cache_control, "no-store");
         response.set("Referrer-Policy", "no-referrer");
-        response.set("Content-Security-Policy", "default-src 'none'; style-src 'unsafe-inline'; frame-ancestors 'none'");
+        response.set("Content-Security-Policy",
+                     "default-src 'none'; style-src 'unsafe-inline'; frame-ancestors 'none'");
         response.keep_alive(false);
         response.prepare_payload();
         http::async_write(stream(), response,
@@ -203,8 +204,8 @@ private:
     void readNext() {
         incoming_.clear();
         socket_.async_read(incoming_, then([this](size_t length) {
-                               if ((unhandledBytes_ += kBytesToQueueOne + length) > kMostQueuedBytes)
-                                   return end("flooding");
+                               unhandledBytes_ += kBytesToQueueOne + length;
+                               if (unhandledBytes_ > kMostQueuedBytes) return end("flooding");
                                hand({static_cast<const char*>(incoming_.data().data()), length});
                                readNext();
                            }));

@@ -5,7 +5,7 @@
 
 namespace varlo::ads {
 
-void AdStage::show(int advert, bool skippable, std::function<void(Outcome)> done) {
+void AdStage::show(int advert, bool skippable, const std::function<void(Outcome)>& done) {
     if (showing_ || !presenter) return post([done] { done(Outcome::Failed); });
     showing_ = true;
     presenter({advert, skippable, [this, done, closed = std::make_shared<bool>()](Outcome outcome) {

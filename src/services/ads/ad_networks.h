@@ -24,7 +24,7 @@ struct Showing {
 class AdStage final : public System {
 public:
     /// Fails while another advert is showing, and without a presenter.
-    void show(int advert, bool skippable, std::function<void(Outcome)> done);
+    void show(int advert, bool skippable, const std::function<void(Outcome)>& done);
     void post(std::function<void()> answer) { answers_.push_back(std::move(answer)); }
     void deliver() override;
 

@@ -40,7 +40,8 @@ public:
     void start() {
         failAfter(kConnectPatience, "the server did not answer");
         resolver_.async_resolve(address_.host, std::to_string(address_.port), then([this](const auto& endpoints) {
-                                    asio::async_connect(tcpSocket(), endpoints, then([this](const auto&) { secure(); }));
+                                    asio::async_connect(tcpSocket(), endpoints,
+                                                        then([this](const auto&) { secure(); }));
                                 }));
     }
 
@@ -116,7 +117,7 @@ private:
 
     bool keep(std::string message) {
         const std::scoped_lock lock{mutex_};
-        waitingBytes_ += sizeof message + message.size();
+        waitingBytes_ += sizeof(std::string) + message.size();
         arrivals_.messages.push_back(std::move(message));
         return waitingBytes_ <= kMostWaitingBytes;
     }

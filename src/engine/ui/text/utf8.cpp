@@ -7,7 +7,8 @@ namespace varlo::ui {
 std::u32string decodeUtf8(std::string_view text) {
     const auto wide = icu::UnicodeString::fromUTF8({text.data(), static_cast<int32_t>(text.size())});
     std::u32string characters;
-    for (int32_t i = 0; i < wide.length(); i = wide.moveIndex32(i, 1)) characters += wide.char32At(i);
+    for (int32_t i = 0; i < wide.length(); i = wide.moveIndex32(i, 1))
+        characters += static_cast<char32_t>(wide.char32At(i));
     return characters;
 }
 

@@ -113,6 +113,7 @@ void BallController::enterAttack(GameObject& attack) {
         rigidBody_->setVelocity(rigidBody_->velocity() - attack.forward() * kReverseSpeed);
     }
     if (!gameController) return state.goOff();
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): a reverse mine changes its name as it goes off.
     const std::string name = attack.name();
     gameController->setOffAttack(name);
     gameController->networkManager->sendAttackSetOffMessage(name);

@@ -30,7 +30,7 @@ void RoomConnection::stopListening() {
     rooms().removeListener(*this);
 }
 
-void RoomConnection::connect(GameNetworkManager::ConnectedCallback callback) {
+void RoomConnection::connect(const GameNetworkManager::ConnectedCallback& callback) {
     listen();
     net_.photonConnectedCallback = callback;
     if (rooms().connecting()) return;

@@ -13,7 +13,7 @@ public:
 
     void listen();
     void stopListening();
-    void connect(GameNetworkManager::ConnectedCallback callback);
+    void connect(const GameNetworkManager::ConnectedCallback& callback);
     void joinRandomRoom(int seats);
     void createRoom(int seats, const std::string& roomName, const std::string& password,
                     GameNetworkManager::CreateMatchCallback callback);

@@ -22,7 +22,13 @@ match::BasePlayer& blankRecord(World& world, int playerID) {
 }
 
 ProfileInfoMsg profileOf(const match::BasePlayer& player, int seat) {
-    return {seat, player.getPlayerName(), player.malletType, player.ballType, player.profilePicName, player.gamesPlayed, player.playerPoints};
+    return {seat,
+            player.getPlayerName(),
+            player.malletType,
+            player.ballType,
+            player.profilePicName,
+            player.gamesPlayed,
+            player.playerPoints};
 }
 
 /// The names of a peer's items go on to form paths, so only those of the catalogues are kept.
@@ -41,6 +47,7 @@ void fill(match::BasePlayer& record, const ProfileInfoMsg& profile) {
 
 std::vector<int> Roster::playerIDs() const {
     std::vector<int> ids;
+    ids.reserve(net_.playersData.size());
     for (const auto& player : net_.playersData) ids.push_back(player->photonPlayerID);
     return ids;
 }
@@ -74,7 +81,8 @@ void Roster::setPlayerInfo(const ProfileInfoMsg& profile) {
 }
 
 void Roster::updateLocalUserInfo() {
-    if (const auto* local = account::PlayerHandler::find(world())) setPlayerInfo(profileOf(*local, net_.localPlayerPosition));
+    if (const auto* local = account::PlayerHandler::find(world()))
+        setPlayerInfo(profileOf(*local, net_.localPlayerPosition));
 }
 
 void Roster::announceLocalSeat() {

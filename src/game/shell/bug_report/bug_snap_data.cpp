@@ -13,7 +13,7 @@ namespace varlo::shell {
 namespace {
 
 constexpr const char* kCredential = "tracker-login";
-constexpr size_t kLargestLegacyFile = 16 * 1024;
+constexpr size_t kLargestLegacyFile = 16 << 10;
 
 std::optional<BugSnapUserData> loginFromJson(std::string_view json) {
     return tryRead(json, [](const Record& login) {
