@@ -154,8 +154,10 @@ TEST_F(Bots, ThatRunOutOfTimeLoseTheTurnAndWhatWasLeftOfItDoesNothing) {
     EXPECT_LT(glm::distance(networkOf(ada).getPlayerBallPos(1), game.startPos), 0.1f);
 
     // A new turn that comes before the old one's swing has its own, and only that.
-    game.endTurn();
-    game.onPlayerTurnTimeout(1);
+    for (int lost = 0; lost < 5; ++lost) {
+        game.endTurn();
+        game.onPlayerTurnTimeout(1);
+    }
     game.endTurn();
     const int swings = ada.logged("Rel Distance:");
     driver.waitUntil("its stroke", [&] { return bot.isInSwing; });

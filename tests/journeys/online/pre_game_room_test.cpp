@@ -32,6 +32,16 @@ TEST_F(PreGameRoom, OfTwoWhoWantOneColorAtOnceTheEarlierPlayerGetsIt) {
     EXPECT_THAT(seatsOf(*all[0]), ElementsAre("ada:-1", "bob:1", "cyd:3", "dee:-1"));
 }
 
+TEST_F(PreGameRoom, OneWhoGrantsAColorGivesUpItsOwnClaimToIt) {
+    const Devices all = gather(3, 4);
+    all[1]->network().delay = 200ms;
+    all[2]->network().delay = 1s;
+    // Ada has granted Bob's claim by the time she makes hers, and both then wait for Cyd.
+    all[1]->tap("RedButton").wait(0.25f);
+    all[0]->tap("RedButton").wait(5);
+    for (Device* each : all) EXPECT_THAT(seatsOf(*each), ElementsAre("ada:1", "bob:-1", "cyd:-1"));
+}
+
 TEST_F(PreGameRoom, NoFlurryOfClaimsOverUnevenLinksGivesTwoPlayersOneColor) {
     const Devices all = gather(3, 4);
     Random random{7};
