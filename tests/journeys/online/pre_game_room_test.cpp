@@ -157,8 +157,9 @@ TEST_F(PreGameRoom, WhatArrivesWhileTheMatchLoadsIsPlayedInOrder) {
     // Cyd's link stalls, and then hears of the start, a hand-over and a leave all in one frame.
     all[0]->tap("Start Game").wait(4);
     all[2]->network().delay = 3s;
-    all[0]->waitScene(scenes::match("Professional")).wait(0.2f);
+    all[0]->waitScene(scenes::match("Professional"));
     all[2]->network().delay = 0s;
+    driver.wait(0.2f);
     networkOf(*all[0]).sendPlayerCompletion(0, 1);
     drive::matchOf(*all[0]).endTurn();
     leaveMatch(*all[1]);
