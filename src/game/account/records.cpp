@@ -6,6 +6,8 @@
 
 #include "engine/core/record.h"
 #include "engine/core/text.h"
+#include "engine/device/settings_store.h"
+#include "game/account/settings_keys.h"
 
 namespace varlo::account {
 namespace {
@@ -19,7 +21,8 @@ std::string dump(const ordered_json& record) {
 template <class List>
 std::optional<List> readIds(std::string_view json, const char* field) {
     if (json.empty()) return List{};
-    return tryRead(json, [field](const Record& record) { return List{record.get<std::vector<std::string>>(field, {})}; });
+    return tryRead(json,
+                   [field](const Record& record) { return List{record.get<std::vector<std::string>>(field, {})}; });
 }
 
 }  // namespace
@@ -69,12 +72,12 @@ std::string IsOnlineJSON::toJson() const {
     return dump({{"sendername", sendername}, {"friendIDs", friendIDs}});
 }
 
-std::string LocalConfirmedFriends::toJson() const {
-    return dump({{"friendids", friendids}});
+void LocalConfirmedFriends::serializeToJSON(device::SettingsStore& settings, const std::vector<std::string>& ids) {
+    settings.setString(keys::kConfirmedFriends, dump({{"friendids", ids}}));
 }
 
-std::optional<LocalConfirmedFriends> LocalConfirmedFriends::fromJson(std::string_view json) {
-    return readIds<LocalConfirmedFriends>(json, "friendids");
+std::optional<LocalConfirmedFriends> LocalConfirmedFriends::getFromStorage(device::SettingsStore& settings) {
+    return readIds<LocalConfirmedFriends>(settings.getString(keys::kConfirmedFriends), "friendids");
 }
 
 }  // namespace varlo::account

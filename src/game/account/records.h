@@ -7,6 +7,10 @@
 
 #include "services/backend/records.h"
 
+namespace varlo::device {
+class SettingsStore;
+}
+
 /// The records that the account stores on the device, on the backend and in the cloud database. Reading gives
 /// nothing for malformed text, and an empty record for no text.
 namespace varlo::account {
@@ -63,8 +67,8 @@ struct SocialFriendJSON {
 struct LocalConfirmedFriends {
     std::vector<std::string> friendids;
 
-    std::string toJson() const;
-    static std::optional<LocalConfirmedFriends> fromJson(std::string_view json);
+    static void serializeToJSON(device::SettingsStore& settings, const std::vector<std::string>& ids);
+    static std::optional<LocalConfirmedFriends> getFromStorage(device::SettingsStore& settings);
 };
 
 }  // namespace varlo::account

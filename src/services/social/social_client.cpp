@@ -22,6 +22,14 @@ void SocialClient::logIn(std::vector<std::string> permissions, std::function<voi
                [this, dialog] { close(*dialog); }});
 }
 
+void SocialClient::query(const std::string& path, Reply<GraphAnswer> reply) {
+    Result<GraphAnswer> answer = GraphAnswer{R"({"data":[]})", {"data"}};
+    if (path.substr(0, path.find('?')) != "/me/friends")
+        answer = ServiceError{ServiceError::InvalidParams, "There is no such path"};
+    if (!token_) answer = ServiceError{ServiceError::InvalidSocialToken, "Nobody is signed in"};
+    if (reply) link_.post([reply = std::move(reply), answer] { reply(answer); });
+}
+
 void SocialClient::submit(const std::shared_ptr<Dialog>& dialog, wire::SocialSignIn signIn, Reply<> reply) {
     link_.call(std::move(signIn), [this, dialog, reply = std::move(reply)](const Result<wire::SocialToken>& token) {
         if (token && dialog->open) {

@@ -15,6 +15,8 @@ public:
     void logIn(std::vector<std::string> permissions, std::function<void()> done) override;
     void logOut() override { token_.reset(); }
     const std::optional<AccessToken>& token() const override { return token_; }
+    /// This network keeps no friendships, so "/me/friends", its only path, is always an empty list.
+    void query(const std::string& path, Reply<GraphAnswer> reply) override;
 
 private:
     struct Dialog {

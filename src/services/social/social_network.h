@@ -20,6 +20,12 @@ struct SignInRequest {
     std::function<void()> cancel;
 };
 
+/// A JSON object that a query brought.
+struct GraphAnswer {
+    std::string raw;
+    std::vector<std::string> keys;
+};
+
 /// A small social network of the server's own, whose accounts can be linked to players.
 class SocialNetwork {
 public:
@@ -33,6 +39,9 @@ public:
     virtual void logIn(std::vector<std::string> permissions, std::function<void()> done) = 0;
     virtual void logOut() = 0;
     virtual const std::optional<AccessToken>& token() const = 0;
+
+    /// Reads what the network knows of the user who is signed in.
+    virtual void query(const std::string& path, Reply<GraphAnswer> reply) = 0;
 
     /// Draws the dialog. Without one, every login is cancelled.
     std::function<void(SignInRequest)> presenter;

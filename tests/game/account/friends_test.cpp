@@ -1,3 +1,5 @@
+#include "game/net/lobby/match_list.h"
+#include "game/shell/home/home_scene_input_handler.h"
 #include "services/cloud/cloud.h"
 #include "support/account_steps.h"
 
@@ -24,6 +26,57 @@ TEST_F(Friends, AnAcceptanceWhoseAddFailsTellsNobodyAndKeepsTheRequest) {
     EXPECT_THAT(friendsOf(ann), ElementsAre("bob, jr outgoing"));
     backend.removeFriend(annID, {});
     bob.restart().waitText("Accept ann's Friend Request?");
+}
+
+TEST_F(Friends, NobodyBecomesAFriendByAcceptingARequestThatWasNeverMade) {
+    playerOf(ann).addFriendWithPlayerID(bobID);
+    ann.wait(0.5f).context().get<cloud::Cloud>().push({cloud::kAcceptRequest, bobID}, annID);
+    EXPECT_THAT(friendsOf(bob.wait(0.5f)), ElementsAre("ann incoming"));
+}
+
+TEST_F(Friends, AnAddWithoutTheServerIsRefusedAloud) {
+    ann.network().reach = Reach::Cut;
+    ann.tap("AddFriendsButton").tap("UsernameButton").type("bob, jr").tap("SubmitButton");
+    EXPECT_TRUE(ann.wait(0.5f).shows("Could not add"));
+}
+
+TEST_F(Friends, WhatABrokenLinkCutShortIsFinishedWhenItComesBack) {
+    Device& cleo = named(driver, "cleo");
+    befriend(ann, bob);
+    befriend(cleo, bob);
+    bob.quit();
+    bob.settings().remove("player_username");
+    bob.network().delay = std::chrono::milliseconds{200};
+    bob.start();
+    const auto breakLinkWhen = [&](const std::function<bool()>& moment) {
+        driver.waitUntil("the moment to break the link", moment);
+        bob.network().reach = Reach::Cut;
+        bob.wait(1).network().reach = server::LinkConditions{}.reach;
+        bob.wait(6);
+    };
+    breakLinkWhen([&] { return playerOf(bob).playfabID == bobID; });
+    EXPECT_THAT(friendsOf(bob), ElementsAre("ann mutual", "cleo mutual"));
+    EXPECT_EQ(playerOf(bob).playerName, "bob, jr");
+
+    // The notice of the deletion arrives, but the removal that follows it is lost.
+    playerOf(cleo).deleteFriend(bobID, "", true);
+    bob.wait(0.33f);
+    breakLinkWhen([] { return true; });
+    EXPECT_EQ(bob.logged("Failed to remove friend"), 1);
+    EXPECT_THAT(friendsOf(bob), ElementsAre("ann mutual"));
+}
+
+TEST_F(Friends, AFriendsRunningMatchIsListedAtHomeAndNotAgainAfterABrokenLink) {
+    befriend(ann, bob);
+    bob.quit();
+    playerOf(ann).updateCurrentMatchInformation(true, "room", "word", "Road", {annID, bobID}, {"ann", "bob, jr"}, 0);
+    ann.wait(0.2f);
+    const auto& home = bob.start().wait(1).find<shell::HomeSceneInputHandler>("InputHandler");
+    EXPECT_EQ(home.gamesInPlay->size(), 1U);
+    bob.network().reach = Reach::Cut;
+    bob.wait(1).network() = {};
+    ASSERT_EQ(bob.wait(5).logged("server is back"), 1);
+    EXPECT_EQ(home.gamesInPlay->size(), 1U);
 }
 
 TEST_F(Friends, WhenBothDeleteNoRejectionIsLeftToEndTheNextFriendship) {
@@ -69,7 +122,9 @@ TEST_F(Friends, ASwitchOfAccountLeavesTheOldFriendsAndInboxBehind) {
 TEST_F(Friends, WhatAFriendWritesIsCheckedAndAScreenThatHasGoneIsNotTold) {
     befriend(ann, bob);
     ann.context().get<backend::Backend>().updateUserData(
-        {{{"points", "9e99"}, {"profile_pic_name", "../Icons/Coin"}, {"active_game", R"({"playerids":[")" + bobID + R"("],"name":7})"}}},
+        {{{"points", "9e99"},
+          {"profile_pic_name", "../Icons/Coin"},
+          {"active_game", R"({"playerids":[")" + bobID + R"("],"name":7})"}}},
         {});
     ann.context().get<cloud::Cloud>().push(
         {cloud::kNotificationsQueue, bobID},

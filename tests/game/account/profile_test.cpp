@@ -26,6 +26,17 @@ TEST(Profile, TheHigherCountWinsAndOneThatDoesNotParseIsMissing) {
     EXPECT_EQ(pointsAfterLogin(1, nullptr), 25) << "the backend was raised";
 }
 
+TEST(Profile, APictureChosenWhileTheServerIsAwayOutlivesItsReturn) {
+    drive::Driver driver;
+    Device& ann = named(driver, "ann");
+    playerOf(ann).setProfilePicture("DefaultFemale");
+    ann.wait(0.1f).network().reach = Reach::Cut;
+    playerOf(ann.wait(0.1f)).setProfilePicture("DefaultMale");
+    ann.network() = {};
+    EXPECT_EQ(playerOf(ann.wait(5)).profilePicName, "DefaultMale");
+    EXPECT_EQ(playerOf(relaunch(ann)).profilePicName, "DefaultMale");
+}
+
 TEST(Names, TheEmailPatternTakesWhatItShouldHoweverLongTheText) {
     using account::looksLikeEmail;
     for (const char* good : {"ab@mail.info", "a@ex.org", "a.b-c@one.two.uk", "åsa@ex.se", "ab@10.0.255.1"})

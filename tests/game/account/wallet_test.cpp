@@ -11,8 +11,9 @@ using testing::ElementsAre;
 
 struct Wallet : testing::Test {
     void buy(int cost, const char* currency, const char* item, const char* type, const char* version = "1.0.1") {
-        playerOf(ann).makePurchase(cost, currency, item, type, version, false,
-                                   [this](bool success, const std::string& id) { answers.push_back(success ? id : "no"); });
+        playerOf(ann).makePurchase(
+            cost, currency, item, type, version, false,
+            [this](bool success, const std::string& id) { answers.push_back(success ? id : "no"); });
     }
     void exchange() { buy(1, "GT", "gold_ticket_exchange", "CurrencyExchange"); }
     void goOffline() {
@@ -42,7 +43,7 @@ TEST_F(Wallet, OverlappingPurchasesEachGetTheirOwnAnswerAndAreStored) {
     EXPECT_THAT(inventoryOnServer(ann).items, ElementsAre("Chat_1"));
 }
 
-TEST_F(Wallet, AReplayWhoseAnswerWasLostIsNotPaidAgain) {
+TEST_F(Wallet, AReplayWhoseAnswerWasLostIsNeitherPaidAgainNorRefunded) {
     playerOf(ann).addGoldTickets(3);
     goOffline();
     exchange();
@@ -50,7 +51,6 @@ TEST_F(Wallet, AReplayWhoseAnswerWasLostIsNotPaidAgain) {
     driver.waitUntil("the replay", [&] { return ann.settings().has("player_offline_order"); });
     ann.wait(0.3f).network().reach = Reach::Cut;
     ann.wait(0.1f).network() = {};
-    ann.settings().setInt("player_tickets_g", 0);  // Or the merge would hide a second payment by making it up.
     EXPECT_EQ(inventoryOnServer(relaunch(ann)).currencies.at("GT"), 2);
     EXPECT_EQ(ann.settings().getString("player_offline_purchases"), R"({"purchases":[]})");
 }

@@ -64,11 +64,8 @@ void FirebaseHandler::addDatabaseListeners() {
         cloud().removeChild(own(cloud::kAcceptRequest), child.key);
     });
     listen(cloud::kFriendRejections, [this](const Child& child) { onRejection(child); });
-    listen(cloud::kNotificationsQueue, [this](const Child& child) {
-        log().info("Handling New Game Added");
-        log().info("Handling New Game added no errors");
-        parts().invitations.handleFirebaseNewGameReceived(child.value);
-    });
+    cloud().listen(own(cloud::kNotificationsQueue),
+                   forThisAccount([this](const Result<Child>& child) { onInvitation(child); }));
     clearAcceptedRequests();
 }
 
@@ -85,6 +82,13 @@ void FirebaseHandler::onRequest(const Child& child) {
 
 void FirebaseHandler::onRejection(const Child& child) {
     parts().friendChanges.addRejectedFriendID(child.value, child.key);
+}
+
+void FirebaseHandler::onInvitation(const Result<Child>& child) {
+    log().info("Handling New Game Added");
+    if (!child) return;
+    log().info("Handling New Game added no errors");
+    parts().invitations.handleFirebaseNewGameReceived(child->value);
 }
 
 void FirebaseHandler::addJSONToDatabase(const Path& path, const std::string& json) {

@@ -52,6 +52,7 @@ private:
     void pushOnce(const cloud::Path& path, const std::string& value, const char* failure);
     void onRequest(const cloud::Child& child);
     void onRejection(const cloud::Child& child);
+    void onInvitation(const Result<cloud::Child>& child);
 
     bool firebaseLoginSuccessful_ = false;
     bool tokenRequested_ = false;

@@ -25,10 +25,15 @@ void FriendChanges::addFriend(Identifier by, const std::string& value, const Com
     if (!backend().loggedIn()) return complete(done, false);
     backend().addFriend(by, value, guarded(*this, [this, by, value, done](const Result<>& added) {
                             if (added) return onAddFriendSuccess(by, value, done);
-                            log().error("Error: Failed to add friend:{}", added.error().message);
-                            if (isName(by)) return addFriend(Identifier::PlayerId, value, done);
-                            complete(done, false);
+                            onAddFriendFail(by, value, done, added.error());
                         }));
+}
+
+void FriendChanges::onAddFriendFail(Identifier by, const std::string& value, const Completion& done,
+                                    const ServiceError& error) {
+    log().error("Error: Failed to add friend:{}", error.message);
+    if (isName(by)) return addFriend(Identifier::PlayerId, value, done);
+    complete(done, false);
 }
 
 void FriendChanges::onAddFriendSuccess(Identifier by, const std::string& value, const Completion& done) {
@@ -37,6 +42,10 @@ void FriendChanges::onAddFriendSuccess(Identifier by, const std::string& value, 
     analytics().send("Friends Invited", {{"Number", invited}});
     analytics().send("Friend added via " + analyticsSuffix(by));
     complete(done, true);
+    getNewFriendDataInfo(by, value);
+}
+
+void FriendChanges::getNewFriendDataInfo(Identifier by, const std::string& value) {
     backend().getAccountInfo(by, value, forThisAccount([this](const Result<backend::AccountInfo>& account) {
                                  if (!account) return log().error("Error: Failed to get user data");
                                  onGetNewFriendDataSuccess(*account);
@@ -50,7 +59,8 @@ void FriendChanges::onGetNewFriendDataSuccess(const backend::AccountInfo& accoun
         entry->confirmedLocally = entry->confirmedByOther = true;
         list.updateFriendsDataOnServer();
         // Adding someone who has asked answers their request.
-        if (const auto request = list.takeRequest(id)) parts().firebaseHandler.addAcceptedToDB(id, request->firebaseDataID);
+        if (const auto request = list.takeRequest(id))
+            parts().firebaseHandler.addAcceptedToDB(id, request->firebaseDataID);
     } else {
         list.append({.titleDisplayName = account.displayName, .playFabID = id, .confirmedLocally = true});
         // First, since the other side checks the list as soon as the request reaches it.
@@ -97,11 +107,11 @@ void FriendChanges::removeFriendByPlayFabID(const std::string& playerID, const s
                                // One who is not on the backend's list is as removed as can be. Left standing, the
                                // record would end a later friendship.
                                if (removal || removal.failedWith(ServiceError::NotFriends))
-                                   onFriendRemoved(playerID, rejectionKey);
+                                   onRemoveFriendSuccess(playerID, rejectionKey);
                            }));
 }
 
-void FriendChanges::onFriendRemoved(const std::string& playerID, const std::string& rejectionKey) {
+void FriendChanges::onRemoveFriendSuccess(const std::string& playerID, const std::string& rejectionKey) {
     FriendsList& list = parts().friendsList;
     FirebaseHandler& cloud = parts().firebaseHandler;
     list.remove(playerID);

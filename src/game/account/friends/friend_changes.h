@@ -24,9 +24,12 @@ public:
 
 private:
     void onAddFriendSuccess(backend::Identifier by, const std::string& value, const Completion& done);
+    void onAddFriendFail(backend::Identifier by, const std::string& value, const Completion& done,
+                         const ServiceError& error);
+    void getNewFriendDataInfo(backend::Identifier by, const std::string& value);
     void onGetNewFriendDataSuccess(const backend::AccountInfo& account);
     void removeFriendByPlayFabID(const std::string& playerID, const std::string& rejectionKey);
-    void onFriendRemoved(const std::string& playerID, const std::string& rejectionKey);
+    void onRemoveFriendSuccess(const std::string& playerID, const std::string& rejectionKey);
 
     /// Those whose rejection is being carried out.
     std::set<std::string> rejectedFriendIDs_;

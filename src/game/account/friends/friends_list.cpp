@@ -20,13 +20,34 @@ void FriendsList::getPlayerFriends(bool includeFacebook) {
 }
 
 void FriendsList::getFriendsListRequestSuccess(const std::vector<backend::Friend>& friends) {
+    takeList(friends);
+    for (const auto& [id, name] : friends)
+        if (!name.empty()) requestFriendData(id);
+}
+
+void FriendsList::catchUp() {
+    backend().getFriends(true, forThisAccount([this](const Result<std::vector<backend::Friend>>& friends) {
+                             if (!friends) return getFriendsListRequestFailed(friends.error());
+                             takeList(*friends);
+                             // Data that came a second time would open its popup, or list its match, a second time.
+                             for (const SocialFriend& entry : player().friends) {
+                                 if (entry.profilePicName.empty()) {
+                                     requestFriendData(entry.playFabID);
+                                 } else {
+                                     parts().firebaseHandler.getConfirmedFriendsForPlayer(entry.playFabID);
+                                 }
+                             }
+                             updateFriendsDataOnServer();
+                         }));
+}
+
+void FriendsList::takeList(const std::vector<backend::Friend>& friends) {
     loaded_ = true;
     for (const auto& [id, name] : friends) {
         if (name.empty()) continue;
         log().info("Title Display Name:{}", name);
         append({name, id});
         if (SocialFriend* entry = find(id)) entry->confirmedLocally = true;
-        requestFriendData(id);
     }
     std::ranges::stable_sort(player().friends, [](const auto& a, const auto& b) { return a.CompareTo(&b) < 0; });
     if (player().friends.empty()) updateFriendsDataOnServer();
@@ -45,7 +66,7 @@ void FriendsList::getFriendsListRequestFailed(const ServiceError& error) {
 
 /// Last run's mutual friends count as such until their own check has answered.
 void FriendsList::getAllLocallyConfirmedFriends() {
-    const auto cache = LocalConfirmedFriends::fromJson(settings().getString(keys::kConfirmedFriends));
+    const auto cache = LocalConfirmedFriends::getFromStorage(settings());
     if (!cache) return log().warning("Skipped the malformed cache of confirmed friends");
     for (const std::string& id : cache->friendids)
         if (SocialFriend* entry = find(id)) entry->confirmedByOther = true;
@@ -82,9 +103,13 @@ bool FriendsList::standsLast(const std::string& playerID) const {
 void FriendsList::requestFriendData(const std::string& playerID) {
     if (!backend().loggedIn()) return;
     backend().getUserData(playerID, forThisAccount([this, playerID](const Result<backend::UserData>& data) {
-                              if (!data) return log().error("Error: Failed to get user data:{}", data.error().message);
+                              if (!data) return onFailedToGetUserData(data.error());
                               onSuccessFullyGotFriendInfo(playerID, *data);
                           }));
+}
+
+void FriendsList::onFailedToGetUserData(const ServiceError& error) {
+    log().error("Error: Failed to get user data:{}", error.message);
 }
 
 void FriendsList::onSuccessFullyGotFriendInfo(const std::string& playerID, const backend::UserData& data) {
@@ -111,10 +136,13 @@ void FriendsList::onFinalReceivedAllFriendData() {
     std::vector<std::string> mutual;
     for (const SocialFriend& entry : player().friends)
         if (entry.isMutual()) mutual.push_back(entry.playFabID);
-    if (!mutual.empty() && !std::exchange(hasSentOnlineNotification_, true))
-        parts().firebaseHandler.addJSONToDatabase({cloud::kIsOnlineQueue},
-                                                  IsOnlineJSON{player().playerName, mutual}.toJson());
-    settings().setString(keys::kConfirmedFriends, LocalConfirmedFriends{mutual}.toJson());
+    if (!mutual.empty() && !std::exchange(hasSentOnlineNotification_, true)) sendIsOnlineNotification(mutual);
+    LocalConfirmedFriends::serializeToJSON(settings(), mutual);
+}
+
+void FriendsList::sendIsOnlineNotification(const std::vector<std::string>& friendList) {
+    const IsOnlineJSON notice{player().playerName, friendList};
+    parts().firebaseHandler.addJSONToDatabase({cloud::kIsOnlineQueue}, notice.toJson());
 }
 
 void FriendsList::updateFriendsDataOnServer() {
@@ -126,7 +154,8 @@ void FriendsList::updateFriendsDataOnServer() {
 }
 
 void FriendsList::sendFriendUpdateListenerForFriendID(const std::string& playerID) {
-    if (FriendsUpdateListener* listener = player().friendsUpdateListener.get()) listener->OnFriendStatusChanged(playerID);
+    if (FriendsUpdateListener* listener = player().friendsUpdateListener.get())
+        listener->OnFriendStatusChanged(playerID);
 }
 
 void FriendsList::addNewPotentialFriend(const std::string& friendData) {
@@ -144,7 +173,8 @@ void FriendsList::presentRequest(const SocialFriend& request) {
     if (const auto older = takeRequest(request.playFabID); older && older->firebaseDataID != request.firebaseDataID)
         parts().firebaseHandler.removeFriendRequest(older->firebaseDataID);
     requests_[request.playFabID] = request;
-    if (const SocialFriend* entry = find(request.playFabID); entry && !entry->confirmedLocally) remove(request.playFabID);
+    if (const SocialFriend* entry = find(request.playFabID); entry && !entry->confirmedLocally)
+        remove(request.playFabID);
     append(request);
     requestFriendData(request.playFabID);
 }

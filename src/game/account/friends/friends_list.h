@@ -14,6 +14,8 @@ public:
     using AccountPart::AccountPart;
 
     void getPlayerFriends(bool includeFacebook);
+    /// After a broken link: fetches the list again, and the data of those whose data never came.
+    void catchUp();
     /// For a switch of account: nothing of the old one's friends may be published under the new id.
     void forgetAll();
 
@@ -24,6 +26,7 @@ public:
     void remove(const std::string& playerID);
     /// Asks for the friend's points, picture and running match, and then whether it counts this player as a friend.
     void requestFriendData(const std::string& playerID);
+    void onFailedToGetUserData(const ServiceError& error);
     /// Publishes whom this player has added. One who has only asked is left out, or would take it for a yes.
     void updateFriendsDataOnServer();
     void sendFriendUpdateListenerForFriendID(const std::string& playerID);
@@ -39,10 +42,12 @@ public:
 
 private:
     void getFriendsListRequestSuccess(const std::vector<backend::Friend>& friends);
+    void takeList(const std::vector<backend::Friend>& friends);
     void getFriendsListRequestFailed(const ServiceError& error);
     void getAllLocallyConfirmedFriends();
     void onSuccessFullyGotFriendInfo(const std::string& playerID, const backend::UserData& data);
     void onFinalReceivedAllFriendData();
+    void sendIsOnlineNotification(const std::vector<std::string>& friendList);
     bool standsLast(const std::string& playerID) const;
 
     /// By the sender's id.

@@ -63,7 +63,7 @@ void Invitations::getFriendsGameInfo() {
     if (!backend().loggedIn()) return;
     for (const SocialFriend& each : player().friends) {
         const auto onAnswer = [this, id = each.playFabID](const Result<backend::UserData>& data) {
-            if (!data) return log().error("Error: Failed to get user data:{}", data.error().message);
+            if (!data) return parts().friendsList.onFailedToGetUserData(data.error());
             if (SocialFriend* entry = parts().friendsList.find(id)) extractDataForFriend(*data, *entry);
         };
         backend().getUserData(each.playFabID, forThisAccount(onAnswer));

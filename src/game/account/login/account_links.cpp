@@ -13,11 +13,16 @@ namespace {
 
 const char* messageFor(const ServiceError& error) {
     switch (error.number) {
-        case ServiceError::InvalidParams: return "Password must be at least 6 characters";
-        case ServiceError::InvalidEmailAddress: return "Email is invalid";
-        case ServiceError::InvalidUsername: return "Username is invalid";
-        case ServiceError::InvalidPassword: return "Password authentication failed";
-        default: return "Server error, please try again";
+        case ServiceError::InvalidParams:
+            return "Password must be at least 6 characters";
+        case ServiceError::InvalidEmailAddress:
+            return "Email is invalid";
+        case ServiceError::InvalidUsername:
+            return "Username is invalid";
+        case ServiceError::InvalidPassword:
+            return "Password authentication failed";
+        default:
+            return "Server error, please try again";
     }
 }
 
@@ -29,7 +34,7 @@ AccountLinks::EmailAttempt::~EmailAttempt() {
 
 void AccountLinks::apply(const backend::AccountInfo& info) {
     setSocialLinked(!info.socialId.empty());
-    linkedEmail_ = info.email;
+    tempEmail_ = info.email;
     player().emailLinked = !info.email.empty();
 }
 
@@ -68,7 +73,7 @@ void AccountLinks::onEmailRefused(const std::shared_ptr<EmailAttempt>& attempt, 
 }
 
 void AccountLinks::onEmailConnected(const EmailAttempt& attempt) {
-    linkedEmail_ = attempt.email;
+    tempEmail_ = attempt.email;
     player().emailLinked = true;
     complete(attempt.done, true, false, "");
     analytics().send("Connected Via Email");
@@ -76,7 +81,7 @@ void AccountLinks::onEmailConnected(const EmailAttempt& attempt) {
 
 void AccountLinks::sendAccountRecoveryEmail(const Completion& done) {
     if (!backend().loggedIn()) return complete(done, false);
-    backend().sendRecoveryEmail(linkedEmail_, guarded(*this, [this, done](const Result<>& sent) {
+    backend().sendRecoveryEmail(tempEmail_, guarded(*this, [this, done](const Result<>& sent) {
                                     if (!sent) log().error("Error: Failed to send recovery e-mail");
                                     complete(done, static_cast<bool>(sent));
                                 }));

@@ -37,7 +37,8 @@ private:
     void loginWithSocialToken(const std::string& token, const Completion& done);
     void onSocialConnected(const Completion& done);
 
-    std::string linkedEmail_;
+    /// The linked address, for the recovery mail.
+    std::string tempEmail_;
 };
 
 }  // namespace varlo::account

@@ -94,13 +94,17 @@ void Login::onLoginFailure(const ServiceError& error) {
     player().updatePlayerInfoIfHome();
 }
 
-/// What was won or bought while the server was away reaches it now.
+/// What was won or bought while the server was away reaches it now, and what the break cut short is asked for again.
 void Login::onLoginResumed() {
+    parts().friendsList.catchUp();
+    parts().firebaseHandler.getRejectedFriendIDsFromDB();
+    if (awaitsAccountInfo_) requestAccountInfo();
     parts().wallet.synchronise();
     parts().profile.synchronise();
 }
 
 void Login::requestAccountInfo() {
+    awaitsAccountInfo_ = true;
     backend().getAccountInfo(backend::Identifier::PlayerId, player().playfabID,
                              forThisAccount([this](const Result<backend::AccountInfo>& info) {
                                  if (info) {
@@ -113,6 +117,7 @@ void Login::requestAccountInfo() {
 }
 
 void Login::applyAccountInfo(const backend::AccountInfo& info) {
+    awaitsAccountInfo_ = false;
     const bool settled = settings().getInt(keys::kNameSettled) == 1;
     if (info.displayName.empty() || (settled && info.displayName == "default")) {
         giveDefaultName();

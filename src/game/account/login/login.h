@@ -9,7 +9,7 @@ class Login : public AccountPart {
 public:
     using AccountPart::AccountPart;
 
-    /// By device on a phone, and by the configured name in the editor. There is no second attempt in a run.
+    /// By device on a phone, and by the configured name in the editor. A failed login is not tried again in this run.
     void loginToPlayFab();
     /// After a login by e-mail or social network: moves this device to that account, and loads the account.
     void switchTo(const std::string& playerID);
@@ -29,6 +29,7 @@ private:
     void storeName(const std::string& name);
 
     int numberOfNameGenerationTries_ = 0;
+    bool awaitsAccountInfo_ = false;
 };
 
 }  // namespace varlo::account

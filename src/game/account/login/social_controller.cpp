@@ -14,7 +14,8 @@ SocialController::SocialController(Context& context)
 }
 
 void SocialController::onInitComplete() {
-    log_.info("{}", network_.initialised() ? "The social network is initialised" : "Failed to Initialize the Facebook SDK");
+    log_.info("{}",
+              network_.initialised() ? "The social network is initialised" : "Failed to Initialize the Facebook SDK");
     if (network_.token()) {
         log_.info("Already logged in to the social network");
     } else if (localPlayerHandler) {
@@ -55,6 +56,14 @@ void SocialController::logoutFacebook() {
 
 std::string SocialController::getActiveFacebookToken() const {
     return network_.token() ? network_.token()->text : "";
+}
+
+void SocialController::getFacebookFriends() {
+    network_.query("/me/friends?fields=name,id", guarded(*this, [this](const Result<social::GraphAnswer>& answer) {
+                       if (!answer) return log_.error("Error getting facebook friends:{}", answer.error().message);
+                       log_.info("Got result:{}", answer->raw);
+                       for (const std::string& key : answer->keys) log_.info("Key:{}", key);
+                   }));
 }
 
 }  // namespace varlo::account

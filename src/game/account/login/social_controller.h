@@ -20,6 +20,11 @@ public:
     void logoutFacebook();
     /// Empty while nobody is signed in.
     std::string getActiveFacebookToken() const;
+    /// For diagnosis: the answer is only logged.
+    void getFacebookFriends();
+    /// These two do nothing: the network has no pictures and no posts.
+    void getFacebookProfileImage() {}
+    void shareToFacebook() {}
 
     Ref<PlayerHandler> localPlayerHandler;
 

@@ -21,7 +21,7 @@ PictureCatalogue::PictureCatalogue(Context& context)
 
 std::string PictureCatalogue::known(std::string_view name) const {
     const auto found = std::ranges::find(pictures_.data, name, &ProfilePictureDataItem::name);
-    return found == pictures_.data.end() ? kDefaultFemale : found->name;
+    return found == pictures_.data.end() ? BASE_PROFILE_PIC : found->name;
 }
 
 std::string PictureCatalogue::image(std::string_view name) const {

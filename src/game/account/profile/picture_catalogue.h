@@ -13,6 +13,8 @@ namespace varlo::account {
 
 inline constexpr const char* kDefaultFemale = "DefaultFemale";
 inline constexpr const char* kDefaultMale = "DefaultMale";
+/// The picture of a player who has not chosen one.
+inline constexpr const char* BASE_PROFILE_PIC = kDefaultFemale;
 
 struct ProfilePictureDataItem {
     std::string name;

@@ -1,5 +1,7 @@
 #include "game/account/profile/profile.h"
 
+#include <utility>
+
 #include "engine/core/analytics.h"
 #include "game/account/profile/picture_catalogue.h"
 #include "game/account/records.h"
@@ -17,7 +19,7 @@ constexpr int kNoScore = -1;
 void Profile::loadCache() {
     PlayerHandler& self = player();
     self.playerName = settings().getString(keys::PLAYER_USERNAME_KEY);
-    self.profilePicName = settings().getString(keys::PLAYER_PROFILE_PIC_KEY, kDefaultFemale);
+    self.profilePicName = settings().getString(keys::PLAYER_PROFILE_PIC_KEY, BASE_PROFILE_PIC);
     self.gamesPlayed = settings().getInt(keys::PLAYER_GAMES_PLAYED_KEY);
     self.playerPoints = settings().getInt(keys::PLAYER_POINTS_KEY, 1);
     self.calculateCurrentLevel();
@@ -37,7 +39,11 @@ void Profile::synchronise() {
 void Profile::merge(const backend::UserData& data) {
     mergeCount(data, kPointsData, player().playerPoints, keys::PLAYER_POINTS_KEY);
     mergeCount(data, kGamesPlayedData, player().gamesPlayed, keys::PLAYER_GAMES_PLAYED_KEY);
-    if (const std::string picture = textIn(data, kPictureData); !picture.empty()) player().profilePicName = picture;
+    if (std::exchange(pictureUnsent_, false)) {
+        publish(kPictureData, player().profilePicName);
+    } else if (const std::string picture = textIn(data, kPictureData); !picture.empty()) {
+        player().profilePicName = picture;
+    }
     player().calculateCurrentLevel();
 }
 
@@ -60,6 +66,7 @@ void Profile::publish(const char* dataKey, const std::string& value) {
 void Profile::setProfilePicture(const std::string& name) {
     settings().setString(keys::PLAYER_PROFILE_PIC_KEY, name);
     player().profilePicName = name;
+    pictureUnsent_ = !backend().loggedIn();
     publish(kPictureData, name);
 }
 

@@ -26,6 +26,9 @@ private:
     void merge(const backend::UserData& data);
     void mergeCount(const backend::UserData& data, const char* dataKey, int& count, const char* settingsKey);
     void publish(const char* dataKey, const std::string& value);
+
+    /// Chosen while the server was away, and so newer than the backend's.
+    bool pictureUnsent_ = false;
 };
 
 }  // namespace varlo::account

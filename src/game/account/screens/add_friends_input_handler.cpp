@@ -24,7 +24,7 @@ void AddFriendsInputHandler::start() {
     startEmailPosition_ = emailButtonRect->anchoredPosition;
     inputPanel->setScale(0);
     player().friendsUpdateListener = this;
-    list.show(player().friends);
+    loadFriends();
 }
 
 void AddFriendsInputHandler::lateUpdate() {

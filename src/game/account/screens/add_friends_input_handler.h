@@ -9,7 +9,7 @@ namespace varlo::account {
 /// The add-friends screen: by name, by e-mail address or through the social network, above the list of friends.
 class AddFriendsInputHandler final : public AccountScreen, public FriendsUpdateListener {
 public:
-    void OnFriendStatusChanged(const std::string& /*friendID*/) override { list.show(player().friends); }
+    void OnFriendStatusChanged(const std::string& /*friendID*/) override { loadFriends(); }
 
     void ShowUsernameFriendsPanel() { showFriendsPanel(PanelType::Username); }
     void ShowEmailFriendsPanel() { showFriendsPanel(PanelType::Email); }
@@ -37,6 +37,7 @@ private:
     /// The link may show only when the login has answered.
     void lateUpdate() override;
 
+    void loadFriends() { list.show(player().friends); }
     void showFriendsPanel(PanelType type);
     void closeActivePanel();
     void animate(PanelType type, bool opening);

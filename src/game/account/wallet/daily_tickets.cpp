@@ -17,12 +17,12 @@ constexpr int kBadgeUnchanged = -1;
 
 }  // namespace
 
-std::optional<LocalTime> DailyTickets::lastClaim() const {
+std::optional<LocalTime> DailyTickets::lastGoldTicketDateTime() const {
     return parseRfc1123(settings().getString(keys::kLastTicketClaim));
 }
 
 int DailyTickets::availableTickets() {
-    const std::optional<LocalTime> claim = lastClaim();
+    const std::optional<LocalTime> claim = lastGoldTicketDateTime();
     if (claim && dateOf(*claim) == dateOf(now())) return 0;
     clearReminders();
     if (!claim || now() - *claim >= kStreakBreak) settings().setInt(keys::kTicketStreak, 0);
@@ -41,9 +41,9 @@ void DailyTickets::onUsedDailyTickets(int tickets) {
 void DailyTickets::scheduleReminder() {
     if (!player().getHasPushNotificationPermission() || availableTickets() != 0) return;
     if (settings().getInt(keys::kTicketReminder) == 1) return;
-    player().service<device::Notifications>().schedule({lastClaim().value_or(now()) + days{1}, "Ticket Available!",
-                                                        "You have a new gold ticket available", kReminderId,
-                                                        kBadgeUnchanged});
+    player().service<device::Notifications>().schedule({lastGoldTicketDateTime().value_or(now()) + days{1},
+                                                        "Ticket Available!", "You have a new gold ticket available",
+                                                        kReminderId, kBadgeUnchanged});
 }
 
 void DailyTickets::clearReminders() {

@@ -16,7 +16,7 @@ public:
     void scheduleReminder();
 
 private:
-    std::optional<LocalTime> lastClaim() const;
+    std::optional<LocalTime> lastGoldTicketDateTime() const;
     LocalTime now() const { return player().service<Clock>().localNow(); }
     void clearReminders();
 };

@@ -9,6 +9,7 @@
 #include "engine/ui/widgets/text.h"
 #include "game/account/account_parts.h"
 #include "game/account/settings_keys.h"
+#include "game/match/records/level_curve.h"
 
 namespace varlo::account {
 namespace {
@@ -103,6 +104,19 @@ OfflinePurchases Purchases::offlineQueue() const {
     const auto queue = OfflinePurchases::fromJson(settings().getString(keys::kOfflinePurchases));
     if (!queue) log().warning("Skipped the malformed queue of offline purchases");
     return queue.value_or(OfflinePurchases{});
+}
+
+int Purchases::owedTo(const backend::Inventory& inventory, const std::string& currency) const {
+    std::vector<OfflinePurchaseItem> queue = offlineQueue().purchases;
+    // An exchange leaves no item to show that it was paid. One that has been sent counts as paid, since the next
+    // merge makes up a balance that is too low, but none takes back one that is too high.
+    if (!queue.empty() && queue.front().item_type == kExchange && settings().has(keys::kOfflineOrder))
+        queue.erase(queue.begin());
+    int owed = 0;
+    for (const OfflinePurchaseItem& item : queue)
+        if (item.currency_type == currency && std::ranges::count(inventory.items, backendItemId(item)) == 0)
+            owed = match::addSaturating(owed, item.cost);
+    return owed;
 }
 
 void Purchases::replayOfflinePurchases() {

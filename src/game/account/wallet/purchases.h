@@ -20,6 +20,8 @@ public:
 
     /// Always read from the settings store, so that what an earlier run queued is never overwritten.
     OfflinePurchases offlineQueue() const;
+    /// What the queue has taken from this device's balance, and has yet to take from the one in `inventory`.
+    int owedTo(const backend::Inventory& inventory, const std::string& currency) const;
     /// One at a time, oldest first, up to the first that fails.
     void replayOfflinePurchases();
 

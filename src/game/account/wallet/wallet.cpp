@@ -86,12 +86,7 @@ void Wallet::mergeBalance(const backend::Inventory& inventory, const char* curre
     const int remote = reported->second;
     analytics().send(event, {{currency, remote}});
 
-    // What was bought offline has left this device's balance, and has yet to leave the backend's.
-    int local = whenAsked;
-    for (const OfflinePurchaseItem& queued : parts().purchases.offlineQueue().purchases)
-        if (queued.currency_type == currency && std::ranges::count(inventory.items, backendItemId(queued)) == 0)
-            local = match::addSaturating(local, queued.cost);
-
+    const int local = match::addSaturating(whenAsked, parts().purchases.owedTo(inventory, currency));
     if (remote > local && allowRemoteInventoryOverride) {
         change(currency, remote - local);
     } else if (remote > 0 && remote < local) {

@@ -1,0 +1,59 @@
+#include "game/account/login/social_controller.h"
+#include "support/account_steps.h"
+
+namespace varlo::test {
+namespace {
+
+using device::PlatformKind;
+
+struct Login : testing::Test {
+    Device& deviceOn(PlatformKind platform) {
+        Device& device = driver.device("ann");
+        device.options.platform = platform;
+        return device;
+    }
+
+    drive::Driver driver;
+};
+
+TEST_F(Login, OnIosTheDeviceKeepsItsAccountAndGetsItsTopicOnlyOnceNotificationsAreAllowed) {
+    Device& ann = relaunch(deviceOn(PlatformKind::IOS));
+    const std::string id = playerOf(ann).playfabID;
+    EXPECT_NE(id, "");
+    playerOf(ann).getPushNotificationPermissions();
+    EXPECT_EQ(ann.wait(0.5f).logged("subscribed to user topic"), 0);
+    EXPECT_EQ(playerOf(relaunch(ann)).playfabID, id);
+    EXPECT_EQ(ann.logged("subscribed to user topic:user_" + id), 1);
+}
+
+TEST_F(Login, TheEditorUsesTheDevelopmentAccountAndMakesNone) {
+    Device& owner = named(driver, "owner");
+    playerOf(owner).linkEmailAccount("dev@example.org", "secret", {});
+    Device& editor = deviceOn(PlatformKind::Editor);
+    editor.options.configuration.developmentUsername = playerOf(owner.wait(0.5f)).playfabID;
+
+    editor.options.configuration.developmentPassword = "wrong!";
+    EXPECT_EQ(playerOf(relaunch(editor)).playfabID, "");
+    EXPECT_EQ(editor.logged("Failed to login"), 1);
+    editor.options.configuration.developmentPassword = "secret";
+    EXPECT_EQ(playerOf(relaunch(editor)).playerName, "owner");
+}
+
+TEST_F(Login, OtherPlatformsPlayWithoutAnAccount) {
+    Device& ann = relaunch(deviceOn(PlatformKind::MacOS));
+    EXPECT_EQ(playerOf(ann).playfabID, "");
+    EXPECT_TRUE(ann.tap("LocalPlayerInfoPanel").waitScene(scenes::kAccount).shows("0 Games Played"));
+}
+
+TEST_F(Login, TheSocialNetworkAnswersQueriesOnlyAfterASignIn) {
+    Device& ann = named(driver, "ann").tap("AddFriendsButton");
+    auto& social = account::SocialController::getInstance(ann.context());
+    social.getFacebookFriends();
+    EXPECT_EQ(ann.wait(0.1f).logged("Error getting facebook friends:"), 1);
+    ann.tap("FacebookButton").type("annie").tap("PasswordField").type("secret").tap("SignInButton").wait(0.5f);
+    social.getFacebookFriends();
+    EXPECT_EQ(ann.wait(0.1f).logged("Key:data"), 1);
+}
+
+}  // namespace
+}  // namespace varlo::test
