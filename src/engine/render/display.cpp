@@ -100,3 +100,10 @@ SDL_Window* Display::window() const {
 }
 
 }  // namespace varlo::render
+
+#ifdef __SANITIZE_ADDRESS__
+// The graphics driver stays loaded, or the leak checker would blame us for all that it still held when it went.
+extern "C" [[gnu::visibility("default")]] int dlclose(void* /*library*/) noexcept {
+    return 0;
+}
+#endif
