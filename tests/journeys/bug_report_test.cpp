@@ -8,6 +8,7 @@
 #include "engine/ui/widgets/input_field.h"
 #include "game/shell/bug_report/bug_snap.h"
 #include "game/shell/bug_report/bug_snap_data.h"
+#include "spawn/server_process.h"
 #include "support/loopback_http.h"
 
 namespace varlo::drive {
@@ -95,6 +96,15 @@ TEST_F(BugReport, TheLoginNeverTravelsInTheClear) {
     fillIn();
     ada.tap("SendBugButton").waitText("HTTPS", 1);
     EXPECT_EQ(ada.logged("Project Key Before Sending"), 0);
+}
+
+TEST_F(BugReport, ATrackerWhoseCertificateIsNotTrustedIsRefused) {
+    const TempFolder folder;
+    const spawn::ServerProcess impostor{folder.path()};
+    launch("https://" + impostor.address().hostAndPort()).shake();
+    fillIn();
+    send();
+    EXPECT_THAT(ada.textOf("BugSnapMessagePanel"), testing::ContainsRegex("^Error 0: .*self.signed certificate"));
 }
 
 TEST_F(BugReport, ASlowTiltIsNoShake) {

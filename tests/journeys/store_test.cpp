@@ -1,9 +1,16 @@
 #include <gtest/gtest.h>
 
+#include "content/items/item_models.h"
 #include "drive/driver.h"
+#include "engine/render/pictures.h"
 #include "game/account/player_handler.h"
+#include "game/account/profile/picture_catalogue.h"
+#include "game/match/records/item_catalogue.h"
 #include "game/net/game_network_manager.h"
 #include "game/shell/store/item_detail.h"
+#include "game/shell/store/store_cell_controller.h"
+#include "game/shell/store/store_controller.h"
+#include "services/backend/backend.h"
 
 namespace varlo::drive {
 namespace {
@@ -68,6 +75,46 @@ TEST_F(Store, WhatIsBoughtIsThereAfterARestartAndInTheNextMatch) {
     EXPECT_EQ(seat.malletType, "RectangleMallet");
     ada.tap("ChatIcon").tap("Whoops").wait(1).waitText("Whoops", 1);
     ada.wait(10).tap("ChatIcon").tap("EmojiTabButton").tap("😎").wait(1).waitText("😎", 1);
+}
+
+TEST_F(Store, EveryItemCanBeBoughtFromTheBackendAtThePriceOnItsCard) {
+    constexpr int kFortune = 100'000;
+    enterWith(kFortune);
+    const auto& store = ada.find<shell::StoreController>("StoreController");
+    int spent = 0;
+    for (const auto& [button, tab] : {std::pair{"MalletsTab", 0}, {"BallsTab", 1}, {"ChatsTab", 2}}) {
+        ada.tap(button);
+        for (const Ref<shell::StoreCellController>& card : store.tabs.at(tab).cards) {
+            if (card->item.price == 0) continue;
+            ada.tap(card->object().name()).tap("BuyButton").wait(0.2f);
+            EXPECT_TRUE(card->item.ownedBy(player())) << card->item.name;
+            spent += card->item.price;
+        }
+    }
+    EXPECT_EQ(player().playerCoins, kFortune - spent);
+    // A purchase that the backend never saw would have succeeded too, from the offline queue.
+    std::optional<int> onBackend;
+    ada.context().get<backend::Backend>().getInventory(
+        [&](const Result<backend::Inventory>& inventory) { onBackend = inventory->currencies.at("CN"); });
+    ada.wait(1);
+    EXPECT_EQ(onBackend, kFortune - spent);
+}
+
+// An unknown type gets the basic model and a missing picture an empty frame, so nothing else would notice.
+TEST_F(Store, EveryNameInACatalogueHasItsOwnModelAndPicture) {
+    auto& pictures = ada.context().shared<render::Pictures>();
+    const auto& catalogue = ada.context().shared<match::ItemCatalogue>();
+    for (const match::BallDataItem& ball : catalogue.balls()) {
+        EXPECT_EQ(content::ballModel(ball.data_name).type, ball.data_name);
+        EXPECT_TRUE(pictures.find(match::ballImage(ball))) << ball.name;
+    }
+    for (const match::MalletDataItem& mallet : catalogue.mallets()) {
+        EXPECT_EQ(content::malletModel(mallet.data_name).type, mallet.data_name);
+        EXPECT_TRUE(pictures.find(match::malletImage(mallet))) << mallet.name;
+    }
+    const auto& portraits = ada.context().shared<account::PictureCatalogue>();
+    for (const account::ProfilePictureDataItem& portrait : portraits.pictures())
+        EXPECT_TRUE(pictures.find(portraits.image(portrait.name))) << portrait.name;
 }
 
 TEST_F(Store, OnePurchaseRunsAtATime) {

@@ -64,6 +64,18 @@ void open(Line& line) {
     device.restart();
 }
 
+void stayAway(Line& line) {
+    const std::chrono::hours absence{line.next<int>()};
+    Device& device = line.player();
+    device.quit();
+    line.driver.shiftDate(absence);
+    device.start();
+}
+
+void lag(Line& line) {
+    line.player().network().delay = std::chrono::milliseconds{line.next<unsigned>()};
+}
+
 void monkey(Line& line) {
     const auto seed = line.next<uint64_t>();
     const MonkeyReport report = runMonkey(line.driver, seed, line.next<float>());
@@ -81,6 +93,8 @@ const Command kCommands[] = {
     {"set", "NAME KEY VALUE", "write to that player's settings store, as before a first use", setSetting},
     {"restart", "", "quit the game and launch it again", [](Line& line) { line.player().restart(); }},
     {"open", "SCENE", "the same, on that scene", open},
+    {"away", "HOURS", "quit the game and launch it that much later by the calendar", stayAway},
+    {"lag", "MILLISECONDS", "delay what the device sends and receives, each way", lag},
     {"wait", "SECONDS", "let time pass", [](Line& line) { line.player().wait(line.next<float>()); }},
     {"wait-scene", "SCENE", "until that scene has loaded; fails after 60 s",
      [](Line& line) { line.player().waitScene(line.rest()); }},

@@ -1,5 +1,6 @@
 #include "engine/device/http.h"
 
+#include <array>
 #include <list>
 
 #include <curl/curl.h>
@@ -18,6 +19,8 @@ struct Transfer {
     HttpRequest request;
     std::function<void(const HttpResponse&)> done;
     HttpResponse response;
+    /// Says more than the result code does, such as what is wrong with a certificate.
+    std::array<char, CURL_ERROR_SIZE> reason{};
     Owned<curl_slist, curl_slist_free_all> headers;
     Owned<curl_mime, curl_mime_free> form;
     Owned<CURL, curl_easy_cleanup> handle{curl_easy_init()};
@@ -59,12 +62,13 @@ void prepare(Transfer& transfer) {
     curl_easy_setopt(handle, CURLOPT_TIMEOUT, kTimeoutSeconds);
     curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, receive);
     curl_easy_setopt(handle, CURLOPT_WRITEDATA, &transfer.response.body);
+    curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, transfer.reason.data());
     attachBody(transfer);
 }
 
 void conclude(Transfer& transfer, CURLcode result) {
     if (result != CURLE_OK) {
-        transfer.response = {.error = curl_easy_strerror(result)};
+        transfer.response = {.error = transfer.reason[0] != 0 ? transfer.reason.data() : curl_easy_strerror(result)};
         return;
     }
     long status = 0;

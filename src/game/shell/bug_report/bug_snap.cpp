@@ -58,6 +58,10 @@ void BugSnap::SnapBug() {
     processingBug = true;
     render::Bitmap screen = context().shared<render::ScreenCapture>().grab();
     pngScreenShot_ = screen.png();
+    ShowBugSnap(std::move(screen));
+}
+
+void BugSnap::ShowBugSnap(render::Bitmap screen) {
     screenShotImage->setTexture(
         std::make_shared<render::Texture>(std::move(screen), render::Sampling{.mipmaps = true}));
     SetAndScaleToCanvas(*bugSnapPanel);
@@ -93,7 +97,7 @@ void BugSnap::SendBtnPressed() {
     if (typed != bsData_->retrieveData()) bsData_->saveGameState(typed);
     if (!device::isConfidentialUrl(baseURL + kIssuePath))
         return ShowMessage("The tracker's address must be an HTTPS one, or your login would travel in the clear.");
-    sendBug();
+    SendBugCR();
 }
 
 device::HttpRequest BugSnap::requestTo(const std::string& path) const {
@@ -101,7 +105,7 @@ device::HttpRequest BugSnap::requestTo(const std::string& path) const {
     return {.url = baseURL + path, .headers = {{"Authorization", "Basic " + credentials}}};
 }
 
-void BugSnap::sendBug() {
+void BugSnap::SendBugCR() {
     const auto& device = service<device::DeviceInfo>();
     const std::string text = bugDescriptionIF->text();
     device::HttpRequest request = requestTo(kIssuePath);

@@ -9,6 +9,10 @@ struct HttpRequest;
 struct HttpResponse;
 }  // namespace varlo::device
 
+namespace varlo::render {
+struct Bitmap;
+}
+
 namespace varlo::ui {
 class Image;
 class InputField;
@@ -29,8 +33,9 @@ public:
     void SnapBug();
     void SendBtnPressed();
     void CloseBtnPressed();
-    void MessageOkayBtnPressed() { hide(*bugSnapMessagePanel); }
+    void MessageOkayBtnPressed() { HideMessage(); }
     void ShowMessage(std::string message);
+    void HideMessage() { hide(*bugSnapMessagePanel); }
 
     /// Reporting is off while this is empty.
     std::string projectKey;
@@ -48,12 +53,13 @@ public:
 private:
     void awake() override;
     void start() override;
+    void ShowBugSnap(render::Bitmap screen);
     void HideBugSnap();
     void SetAndScaleToCanvas(GameObject& panel);
     void hide(GameObject& panel);
 
     device::HttpRequest requestTo(const std::string& path) const;
-    void sendBug();
+    void SendBugCR();
     void onIssueAnswered(const device::HttpResponse& response, const std::string& screenShot);
     void AddBugScreenShot(const std::string& png, const std::string& issueKey, const std::string& fileName);
 

@@ -9,11 +9,12 @@ void ShakeDetector::start() {
 }
 
 void ShakeDetector::update() {
-    constexpr float kLowPassWidth = 1;  // seconds
-    constexpr float kThreshold = 2;     // times gravity
+    constexpr float kLowPassKernelWidthInSeconds = 1;
+    constexpr float kLowPassFilterFactor = kFrameTime / kLowPassKernelWidthInSeconds;
+    constexpr float kShakeDetectionThreshold = 2;  // times gravity
     const Vec3 acceleration = service<device::Input>().acceleration();
-    lowPassValue_ = lerp(lowPassValue_, acceleration, kFrameTime / kLowPassWidth);
-    if (lengthSquared(acceleration - lowPassValue_) >= kThreshold * kThreshold) onShake_();
+    lowPassValue_ = lerp(lowPassValue_, acceleration, kLowPassFilterFactor);
+    if (lengthSquared(acceleration - lowPassValue_) >= kShakeDetectionThreshold * kShakeDetectionThreshold) onShake_();
 }
 
 }  // namespace varlo::shell

@@ -32,9 +32,8 @@ void StoreController::start() {
     player_->friendsUpdateListener = nullptr;
     updatePlayerCoinsText();
 
-    const auto& catalogue = context().shared<match::ItemCatalogue>();
-    for (const auto& mallet : catalogue.mallets()) addGear(kMalletsTab, StoreItem::of(mallet));
-    for (const auto& ball : catalogue.balls()) addGear(kBallsTab, StoreItem::of(ball));
+    addMallets();
+    addBalls();
     addChats();
     playClick(world());
 
@@ -59,6 +58,15 @@ void StoreController::addGear(int tab, const StoreItem& gear) {
     addCard(tab, "StoreSceneGOCell").setupGearCell(gear);
 }
 
+void StoreController::addMallets() {
+    for (const auto& mallet : context().shared<match::ItemCatalogue>().mallets())
+        addGear(kMalletsTab, StoreItem::of(mallet));
+}
+
+void StoreController::addBalls() {
+    for (const auto& ball : context().shared<match::ItemCatalogue>().balls()) addGear(kBallsTab, StoreItem::of(ball));
+}
+
 void StoreController::addChats() {
     const bots::ChatDataHandler& chats = chatsOf(world());
     for (const bots::ChatDataItem& pack : chats.packs()) {
@@ -75,10 +83,10 @@ const StoreItem& StoreController::itemAt(int tab, int index) const {
 void StoreController::setNewTabEnabled(int type) {
     for (int tab = 0; tab < std::ssize(tabs); ++tab) {
         tabs[tab].enabledLook->setActive(tab == type);
-        tabs[tab].scrollView->setActive(tab == type);
         tabs[tab].disabledLook->setActive(tab != type);
     }
     if (type < 0 || type >= std::ssize(tabs)) return;
+    for (const Tab& tab : tabs) tab.scrollView->setActive(&tab == &tabs[type]);
     detail->showModels(type != kChatsTab);
     select(type, tabs[type].selectedIndex);
 }
@@ -124,18 +132,17 @@ void StoreController::equip(int tab, int index) {
 }
 
 void StoreController::onPurchasePressed() {
-    if (std::exchange(purchaseUnderWay_, true)) return;
+    if (activePurchaseIndex_) return;
     const int tab = shownTab_;
-    const int index = tabs[tab].selectedIndex;
-    const StoreItem& item = itemAt(tab, index);
-    player_->makePurchase(item.price, item.currency, item.id, item.purchaseType(), item.catalogVersion, false,
-                          guarded(*this, [this, tab, index](bool success, const std::string&) {
-                              onPurchaseCallback(tab, index, success);
-                          }));
+    activePurchaseIndex_ = tabs[tab].selectedIndex;
+    const StoreItem& item = itemAt(tab, *activePurchaseIndex_);
+    player_->makePurchase(
+        item.price, item.currency, item.id, item.purchaseType(), item.catalogVersion, false,
+        guarded(*this, [this, tab](bool success, const std::string&) { onPurchaseCallback(tab, success); }));
 }
 
-void StoreController::onPurchaseCallback(int tab, int index, bool success) {
-    purchaseUnderWay_ = false;
+void StoreController::onPurchaseCallback(int tab, bool success) {
+    const int index = std::exchange(activePurchaseIndex_, std::nullopt).value();
     if (!success) return log().info("Not enough coins");
     tab == kChatsTab ? refreshMarks() : equip(tab, index);
     updatePlayerCoinsText();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -55,19 +56,22 @@ public:
 
 private:
     void start() override;
-    void addGear(int tab, const StoreItem& gear);
+    void addMallets();
+    void addBalls();
     void addChats();
+    void addGear(int tab, const StoreItem& gear);
     StoreCellController& addCard(int tab, const std::string& family);
     const StoreItem& itemAt(int tab, int index) const;
     void select(int tab, int index);
     void equip(int tab, int index);
-    void onPurchaseCallback(int tab, int index, bool success);
+    void onPurchaseCallback(int tab, bool success);
     void showReward(int coins);
     void refreshMarks();
 
     Ref<account::PlayerHandler> player_;
     int shownTab_ = kMalletsTab;
-    bool purchaseUnderWay_ = false;
+    /// The card whose item is being bought.
+    std::optional<int> activePurchaseIndex_;
 };
 
 }  // namespace varlo::shell

@@ -27,10 +27,11 @@ void CoinCountUp::countUpCurrency(int amount, int balance, const Vec2& start, co
     if (amount < 1) return;
 
     const int coins = std::min(amount, kMostCoins);
-    step_ = amount / coins;
-    balance_ = balance;
-    shown_ = balance - amount;
-    counter->setNumber(shown_);
+    amount_ = amount;
+    startPlayerCurrencyForAnimation_ = balance - amount;
+    currentCurrencyForAnimation_ = 0;
+    currencyValueForAnimation_ = amount / coins;
+    counter->setNumber(startPlayerCurrencyForAnimation_);
     const auto landed = guarded(*this, [this, run = ++run_](bool isFinal) {
         if (run == run_) currencyCountCallback(isFinal);
     });
@@ -41,8 +42,8 @@ void CoinCountUp::countUpCurrency(int amount, int balance, const Vec2& start, co
 }
 
 void CoinCountUp::currencyCountCallback(bool isFinal) {
-    shown_ = isFinal ? balance_ : shown_ + step_;
-    counter->setNumber(shown_);
+    currentCurrencyForAnimation_ = isFinal ? amount_ : currentCurrencyForAnimation_ + currencyValueForAnimation_;
+    counter->setNumber(startPlayerCurrencyForAnimation_ + currentCurrencyForAnimation_);
 }
 
 }  // namespace varlo::shell

@@ -35,9 +35,10 @@ public:
 private:
     void currencyCountCallback(bool isFinal);
 
-    int shown_ = 0;
-    int step_ = 0;
-    int balance_ = 0;
+    int startPlayerCurrencyForAnimation_ = 0;
+    int currentCurrencyForAnimation_ = 0;
+    int currencyValueForAnimation_ = 0;
+    int amount_ = 0;
     int run_ = 0;
 };
 
