@@ -3,6 +3,7 @@
 #include "content/items/item_models.h"
 #include "drive/driver.h"
 #include "engine/render/pictures.h"
+#include "engine/ui/widgets/text.h"
 #include "game/account/player_handler.h"
 #include "game/account/profile/picture_catalogue.h"
 #include "game/match/records/item_catalogue.h"
@@ -77,7 +78,7 @@ TEST_F(Store, WhatIsBoughtIsThereAfterARestartAndInTheNextMatch) {
     ada.wait(10).tap("ChatIcon").tap("EmojiTabButton").tap("😎").wait(1).waitText("😎", 1);
 }
 
-TEST_F(Store, EveryItemCanBeBoughtFromTheBackendAtThePriceOnItsCard) {
+TEST_F(Store, EveryItemIsShownWholeAndBoughtFromTheBackendAtThePriceOnItsCard) {
     constexpr int kFortune = 100'000;
     enterWith(kFortune);
     const auto& store = ada.find<shell::StoreController>("StoreController");
@@ -88,6 +89,7 @@ TEST_F(Store, EveryItemCanBeBoughtFromTheBackendAtThePriceOnItsCard) {
             if (card->item.price == 0) continue;
             ada.tap(card->object().name()).tap("BuyButton").wait(0.2f);
             EXPECT_TRUE(card->item.ownedBy(player())) << card->item.name;
+            for (const Ref<ui::Text>& line : store.detail->chatSlots) EXPECT_FALSE(line->truncated()) << line->text();
             spent += card->item.price;
         }
     }

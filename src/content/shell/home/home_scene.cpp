@@ -153,12 +153,13 @@ void addDebugControls(const Builder& menu, const Builder& popups, Home& home) {
 
 void addReminderBanner(World& world) {
     const auto canvas = Builder::canvas(world, "Reminders", 40);
-    const auto banner = canvas.shape("ReminderBanner", {1200, 150}, ui::kInk).shadow().top(24).hidden();
-    banner.icon("Icon", "GoldTicket", 110).left(24);
+    // One line, to fit above the calendar, which opens at the same time.
+    const auto banner = canvas.shape("ReminderBanner", {1240, 80}, ui::kInk, ui::kRound).shadow().top(10).hidden();
+    banner.icon("Icon", "GoldTicket", 68).left(32);
     auto& reminders = canvas.add<shell::ReminderBanner>();
     reminders.banner = banner;
-    reminders.title = banner.text("Title", "", 42).color(ui::kCoin).left(156).top(18);
-    reminders.message = banner.text("Message", "", 36).color(kWhite).left(156).bottom(22);
+    reminders.title = banner.text("Title", "", 40).color(ui::kCoin).width(370).left(116);
+    reminders.message = banner.text("Message", "", 36).color(kWhite).left(500);
 }
 
 }  // namespace

@@ -74,8 +74,10 @@ void addPackDetails(const Builder& area, ItemDetail& detail) {
     const auto texts = area.column("ChatDetailInfo", 14);
     const auto emojis = area.grid("EmojiDetailInfo", 2, 16);
     for (int i = 0; i < bots::ChatDataHandler::kEntriesPerGroup; ++i) {
-        detail.chatSlots.push_back(
-            texts.shape("Slot", {580, 90}, lerp(ui::kSky, kWhite, 0.6f), ui::kRound).text("Text"));
+        detail.chatSlots.push_back(texts.shape("Slot", {580, 90}, lerp(ui::kSky, kWhite, 0.6f), ui::kRound)
+                                       .text("Text")
+                                       .fillHeight(4, 4)
+                                       .wrap());
         detail.emojiSlots.push_back(
             emojis.shape("Slot", {284, 194}, lerp(ui::kCoin, kWhite, 0.7f)).text("Emoji", "", 120));
     }
