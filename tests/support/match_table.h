@@ -4,13 +4,11 @@
 
 #include "drive/play.h"
 #include "engine/physics/body.h"
-#include "game/account/player_handler.h"
 #include "game/bots/ai_controller.h"
 #include "game/match/attacks/attacks.h"
 #include "game/match/pieces/player_controller.h"
 #include "game/match/records/level_info.h"
-#include "game/net/game_network_manager.h"
-#include "game/scene_names.h"
+#include "support/room_steps.h"
 
 namespace varlo::test {
 
@@ -26,19 +24,13 @@ struct MatchTable {
     explicit MatchTable(int humans, const std::string& course = "Professional") {
         constexpr std::array kNames{"Ada", "Ben", "Cleo", "Dev"};
         for (int seat = 0; seat < humans; ++seat) {
-            drive::Device& device = *devices.emplace_back(&driver.regular(kNames[seat]));
-            account::PlayerHandler::find(device.world())->addCoins(match::LevelInfo::roomPriceOf(course));
-            device.world().loadScene(scenes::kPublicLobby);
+            Device& device = *devices.emplace_back(&driver.regular(kNames[seat]));
+            playerOf(device).addCoins(match::LevelInfo::roomPriceOf(course));
+            enterRoom(device, humans > 2 ? 4 : 2, course);
         }
-        for (int seat = 0; seat < humans; ++seat) {
-            at(seat).wait(1).tap("Course" + course).tap(humans > 2 ? "GroupButton" : "OneOnOneButton");
-            at(seat).waitScene(scenes::kColorSelection).tap(fmt::format("{}Button", match::colorName(seat)));
-        }
-        const auto& network = *net::GameNetworkManager::find(at(0).world());
-        const size_t freeColors = match::kColorCount - std::max(humans, 2);
-        driver.waitUntil("everyone's colour", [&] { return network.getAvailableColors().size() == freeColors; });
-        at(0).tap("StartAndLockGameButton");
-        for (drive::Device* device : devices) device->waitScene(scenes::match(course));
+        pickColors(devices);
+        if (humans == 1) waitForBots(at(0), 1);
+        start(devices);
         if (humans == 1) driver.afterFrame = [this] { holdBackTheBot(); };
         drive::waitForTurn(at(0));
     }
@@ -80,7 +72,7 @@ struct MatchTable {
     }
 
     drive::Driver driver;
-    std::vector<drive::Device*> devices;
+    Devices devices;
 };
 
 }  // namespace varlo::test

@@ -13,8 +13,9 @@ using Picker = bots::ChatSelectionPanelController;
 
 constexpr const char* kChatPage = "Chat/ChatSelectionPage";
 constexpr const char* kEmojiPage = "Chat/EmojiSelectionPage";
-constexpr Vec2 kPickerSize{700, 600};
-constexpr Vec2 kPageSize{676, 356};
+constexpr Vec2 kPickerSize{700, 640};
+/// A cell holds three lines at the smallest size, which the longest sayings need.
+constexpr Vec2 kPageSize{676, 396};
 constexpr float kCellGap = 10;
 
 /// Returns the labels of its six cells.
@@ -34,9 +35,7 @@ std::vector<ui::Builder> addCells(GameObject& object, int columns) {
 }
 
 void buildChatPage(GameObject& object) {
-    for (const ui::Builder& label : addCells(object, 2)) label.fillWidth(12, 12).fillHeight().fontSize(36).wrap();
-    // The longest sayings need three lines.
-    for (auto* text : object.allInChildren<ui::Text>()) text->style.minSize = 26;
+    for (const ui::Builder& label : addCells(object, 2)) label.fillWidth(8, 8).fillHeight().fontSize(36).wrap();
 }
 
 void buildEmojiPage(GameObject& object) {

@@ -13,7 +13,7 @@ enum class ChatSide { Below, Above };
 
 /// Gives a player's panel or results card its `UserChatHandler`, its bubbles, and the children "ChatIcon" and
 /// "ChatSelectionPanel". They stand just outside that edge, `offset` to the right of its middle. The picker is 700 by
-/// 600, and always opens downwards from the edge.
+/// 640, and always opens downwards from the edge.
 void addChatWidgets(const ui::Builder& panel, ChatSide side = ChatSide::Above, float offset = 0);
 
 }  // namespace varlo::content

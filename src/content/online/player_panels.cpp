@@ -46,6 +46,7 @@ void addDetailCard(const ui::Builder& root, PlayerPanel& panel) {
     panel.levelBars.push_back(addLevelBar(card, 440).top(172).x(-10));
     addItem(card, "Ball", -124, panel.ballImage, panel.ballName);
     addItem(card, "Mallet", 124, panel.malletImage, panel.malletName);
+    panel.addFriendButton = card.button("AddFriendButton", "Add friend").bottom(-124).hidden();
     // A tap on the card puts it away, as one on its panel does.
     card.onClick(guarded(panel, [&panel] { panel.tapButton->onClick(); }));
     panel.profileInfo = card.hidden();

@@ -9,13 +9,9 @@ using testing::ElementsAre;
 
 class Bots : public OnlineTest {
 protected:
-    void waitForBots(int count) {
-        driver.waitUntil("the bots", [&] { return std::ssize(networkOf(ada).getAvailableColors()) == 3 - count; });
-    }
-
     bots::AIController& startAgainstOneBot() {
         enterRoom(ada, 2).tap("BlueButton");
-        waitForBots(1);
+        waitForBots(ada, 1);
         start({&ada});
         return *networkOf(ada).participant(1).aiController;
     }
@@ -29,7 +25,7 @@ TEST_P(BotsOfARoom, JoinALonePlayerAndPlayToTheEnd) {
     const int seats = GetParam();
     enterRoom(ada, seats, kPaidCourse).tap("BlueButton").wait(7);
     EXPECT_EQ(networkOf(ada).seatCount(), 1);
-    waitForBots(seats - 1);
+    waitForBots(ada, seats - 1);
     EXPECT_EQ(networkOf(ada.wait(20)).seatCount(), seats);
 
     start({&ada});
@@ -49,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(, BotsOfARoom, testing::Values(2, 4), testing::PrintToS
 TEST_F(Bots, MakeWayForAHumanEvenDuringTheCountdown) {
     Device& bob = player("bob");
     enterRoom(ada, 4).tap("BlueButton");
-    waitForBots(3);
+    waitForBots(ada, 3);
     ada.tap("Start Game");
     enterRoom(bob, 4).tap("RedButton").wait(20);
     for (Device* each : {&ada, &bob}) EXPECT_THAT(seatsOf(*each), ElementsAre("ada:3", "bob:1"));
@@ -59,7 +55,7 @@ TEST_F(Bots, MakeWayForAHumanEvenDuringTheCountdown) {
 TEST_F(Bots, ThatComeTooLateToChooseAreGivenAColor) {
     enterRoom(ada, 4).tap("BlueButton");
     networkOf(ada).addBot();
-    waitForBots(1);
+    waitForBots(ada, 1);
     ada.tap("Start Game").wait(4.5f);
     networkOf(ada).addBot();
     const std::vector<std::string> seats = seatsOf(ada.waitScene(scenes::match("Professional")));

@@ -2,34 +2,14 @@
 
 #include <gmock/gmock.h>
 
-#include "drive/driver.h"
 #include "drive/play.h"
-#include "game/account/player_handler.h"
 #include "game/match/game_controller.h"
 #include "game/match/pieces/player_controller.h"
-#include "game/net/game_network_manager.h"
-#include "game/scene_names.h"
-#include "services/backend/backend.h"
-#include "services/rooms/room_service.h"
+#include "support/room_steps.h"
 
 namespace varlo::test {
 
-using drive::Device;
 using namespace std::chrono_literals;
-using Devices = std::vector<Device*>;
-using Reach = server::LinkConditions::Reach;
-
-inline net::GameNetworkManager& networkOf(Device& device) {
-    return device.find<net::GameNetworkManager>(net::GameNetworkManager::kObjectName);
-}
-
-inline account::PlayerHandler& playerOf(Device& device) {
-    return device.find<account::PlayerHandler>(account::PlayerHandler::kObjectName);
-}
-
-inline rooms::RoomService& roomsOf(Device& device) {
-    return device.context().get<rooms::RoomService>();
-}
 
 /// Each seat as "name:colour".
 inline std::vector<std::string> seatsOf(Device& device) {
@@ -83,15 +63,6 @@ protected:
         return device.wait(0.2f);
     }
 
-    static void openPublicLobby(Device& device, const std::string& course) {
-        device.tap("PublicButton").waitScene(scenes::kPublicLobby).tap("Course" + course);
-    }
-
-    static Device& enterRoom(Device& device, int seats, const std::string& course = "Professional") {
-        openPublicLobby(device, course);
-        return device.tap(seats == 2 ? "OneOnOneButton" : "GroupButton").waitScene(scenes::kColorSelection).wait(0.1f);
-    }
-
     /// The first of ada, bob, cyd and dee in one public room, without colours.
     Devices gather(int count, int seats, const std::string& course = "Professional") {
         Devices all;
@@ -99,18 +70,6 @@ protected:
             if (std::ssize(all) < count) all.push_back(&player(name));
         for (Device* each : all) enterRoom(*each, seats, course);
         return all;
-    }
-
-    static void pickColors(const Devices& all) {
-        for (int seat = 0; seat < std::ssize(all); ++seat) all[seat]->tap(fmt::format("{}Button", match::colorName(seat)));
-        all.front()->wait(1);
-    }
-
-    static void start(const Devices& all) {
-        const std::string scene = scenes::match(networkOf(*all.front()).levelID);
-        all.front()->tap("Start Game");
-        for (Device* each : all) each->waitScene(scene);
-        all.front()->wait(1);
     }
 
     Devices startMatch(int count, const std::string& course = "Professional") {
@@ -135,7 +94,8 @@ protected:
         const auto over = [&] { return std::ranges::none_of(all, inPlay); };
         for (int strokes = 1; !over(); ++strokes) {
             ASSERT_LT(strokes, 500);
-            driver.waitUntil("a turn", [&] { return over() || std::ranges::any_of(all, canStrike); }, 600);
+            driver.waitUntil(
+                "a turn", [&] { return over() || std::ranges::any_of(all, canStrike); }, 600);
             for (Device* each : all)
                 if (canStrike(each)) strokes % 3 == 0 ? drive::pullAndRelease(*each, 0.1f) : drive::stroke(*each);
         }
@@ -143,7 +103,9 @@ protected:
     }
 
     /// Past the question about notifications, which the results may ask first.
-    static Device& onResults(Device& device) { return device.wait(1).has("NoThanksButton") ? device.tap("NoThanksButton") : device; }
+    static Device& onResults(Device& device) {
+        return device.wait(1).has("NoThanksButton") ? device.tap("NoThanksButton") : device;
+    }
 
     /// Once whatever is under way has arrived.
     void expectAgreement(const Devices& all) {
@@ -154,11 +116,7 @@ protected:
 
     /// On the device and on the server.
     void expectCoins(Device& device, int coins) {
-        std::optional<int> kept;
-        device.wait(1).context().get<backend::Backend>().getInventory([&](const auto& inventory) {
-            kept = inventory ? inventory->currencies.at("CN") : -1;
-        });
-        driver.waitUntil("the inventory", [&] { return kept.has_value(); });
+        const int kept = inventoryOnServer(device.wait(1)).currencies.at("CN");
         EXPECT_EQ(playerOf(device).playerCoins, coins) << device.name();
         EXPECT_EQ(kept, coins) << device.name() << " on the server";
     }

@@ -56,6 +56,21 @@ TEST_F(PrivateMatch, AFourthFriendReplacesTheFirstAndTheListOfMatchesLeadsIn) {
     EXPECT_FALSE(openLobby(bob).tap("ActiveMatchesButton").wait(1).has("PlayerList"));
 }
 
+TEST_F(PrivateMatch, TheHomeScreensListLeadsInAndAVanishedRoomLeavesNothingBehind) {
+    Device& cyd = friendOfAda("cyd");
+    for (Device* guest : {&bob, &cyd}) guest->quit();
+    invite({"bob", "cyd"});
+    for (Device* guest : {&bob, &cyd}) guest->start().wait(2).tap("GamesInPlayPanel/PlayerList");
+    bob.tap("GamesInPlayPanel/Join now").waitScene(scenes::kColorSelection).wait(0.5f);
+    EXPECT_THAT(seatsOf(ada), ElementsAre("ada:-1", "bob:-1"));
+
+    for (Device* each : {&ada, &bob}) each->tap("BackButton").waitScene(scenes::kPrivateLobby);
+    cyd.tap("GamesInPlayPanel/Join now").wait(7).tap("GamesInPlayPanel/Join later");
+    cyd.tap("CloseCalendarButton");
+    cyd.tap("SoloButton").tap("CourseProfessional").tap("RedButton").tap("Start Solo Game");
+    drive::waitForTurn(cyd.waitScene(scenes::match("Professional")));
+}
+
 TEST_F(PrivateMatch, AVanishedRoomOrAWrongPasswordEndsInTheErrorPopup) {
     Device& cyd = friendOfAda("cyd");
     openPublicLobby(cyd, "Professional");

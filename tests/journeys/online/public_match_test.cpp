@@ -1,11 +1,11 @@
 #include "engine/device/platform.h"
+#include "engine/ui/widgets/text.h"
+#include "game/bots/chat/chat_data_handler.h"
 #include "game/match/control/turns.h"
 #include "journeys/online/online_test.h"
 
 namespace varlo::test {
 namespace {
-
-
 
 struct Table {
     int players;
@@ -57,7 +57,8 @@ TEST_P(PublicMatch, AllAgreeAtEveryHandOverAndTheCoinsAddUp) {
 
 INSTANTIATE_TEST_SUITE_P(, PublicMatch, testing::Values(Table{2, false}, Table{2, true}, Table{4, true}),
                          [](const auto& info) {
-                             return fmt::format("Of{}{}", info.param.players, info.param.poorLinks ? "OnPoorLinks" : "");
+                             return fmt::format("Of{}{}", info.param.players,
+                                                info.param.poorLinks ? "OnPoorLinks" : "");
                          });
 
 using Match = OnlineTest;
@@ -127,6 +128,18 @@ TEST_F(Match, ChatGoesFromThePickerToEveryoneOneBubbleAtATime) {
     networkOf(ada).sendGameWonMessage(0);
     onResults(bob).tap("ChatIcon").wait(0.4f).tap("Good game!");
     EXPECT_TRUE(ada.wait(0.5f).shows("Good game!"));
+}
+
+TEST_F(Match, EverySayingFitsItsCellOfThePicker) {
+    World& world = player("ada").world();
+    const auto& catalogue = *bots::ChatDataHandler::find(world);
+    ui::Text& label = *world.instantiate(catalogue.chatSelectionPage, world.find("Canvas")).getInChildren<ui::Text>();
+    for (int group = 0; catalogue.holds({false, group, 0}); ++group) {
+        for (const std::string& saying : catalogue.getAllChatsForGroupID(group)) {
+            label.setText(saying);
+            EXPECT_FALSE(label.truncated()) << saying;
+        }
+    }
 }
 
 TEST_F(Match, ATapOnAPanelShowsThatPlayersCard) {

@@ -17,11 +17,15 @@ constexpr float kAnimationTime = 0.3f;
 
 void ChatSelectionPanelController::start() {
     chatDataHandler_ = ChatDataHandler::find(world());
+    enableChatPicker();
+    showChatTab();
+    rect().setScale(0);
+}
+
+void ChatSelectionPanelController::enableChatPicker() {
     const Ref player{account::PlayerHandler::find(world())};
     buildPages(chatTab, player->unlockedChats);
     buildPages(emojiTab, player->unlockedEmojis);
-    showChatTab();
-    rect().setScale(0);
 }
 
 void ChatSelectionPanelController::buildPages(Tab& tab, const std::vector<int>& unlockedGroups) {

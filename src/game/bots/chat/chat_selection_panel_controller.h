@@ -46,6 +46,7 @@ private:
     void start() override;
     void onDisable() override { setOpen(false); }
 
+    void enableChatPicker();
     void buildPages(Tab& tab, const std::vector<int>& unlockedGroups);
     /// Pages are filled when they or a neighbour become current.
     void setNewActivePage(Tab& tab, int page);

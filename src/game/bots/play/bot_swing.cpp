@@ -21,60 +21,66 @@ Routine BotSwing::swingForTime() {
     if (!bot_.localController) co_return;
     const Backswing backswing = plan();
     const bool kicks = bot_.inBootAttackMode;
-    const Ref<GameObject> mallet = kicks ? game().Boot : pieces().playerMallet;
+    const Ref<GameObject> activeMallet = kicks ? game().Boot : pieces().playerMallet;
 
-    float from = backswing.startAngle;
-    float shown = from;
+    float startAngle = backswing.startAngle;
+    float newAngle = startAngle;
     float totalTime = 0;
     for (const Backswing::Leg& leg : backswing.legs) {
         for (float progress = 0; progress <= 1; progress += bot_.deltaTime() / leg.time) {
             // The boot is everybody's, so a turn that has run out lets go of it.
-            if (!mallet || (kicks && !bot_.hasControl)) co_return;
+            if (!activeMallet || (kicks && !bot_.hasControl)) co_return;
             totalTime += bot_.deltaTime();
-            shown = lerpAngle(from, leg.angle, progress);
-            updateMalletPosition(*mallet, currentHitForce_ * clamp01(totalTime / backswing.swingTime), shown);
+            newAngle = lerpAngle(startAngle, leg.angle, progress);
+            updateMalletPosition(*activeMallet, currentHitForce_ * clamp01(totalTime / backswing.swingTime), newAngle);
             co_await nextFrame();
         }
-        from = shown;
+        startAngle = newAngle;
     }
-    if (!mallet) co_return;
-    auto& controller = mallet->require<match::MalletController>();
+    if (!activeMallet) co_return;
+    auto& controller = activeMallet->require<match::MalletController>();
     if (bot_.inBootAttackMode) controller.applyHitToBallCallback = guarded(bot_, &AIController::applyHitToBall);
     if (kicks == bot_.inBootAttackMode) controller.swing(bot_.lastValidMalletPos);
 }
 
 BotSwing::Backswing BotSwing::plan() {
-    const Vec3 ball = pieces().playerBall->position();
-    const Vec3 goal = chooseGoal(ball);
-    float aim = aim_.angleFor(goal, ball);
-    const float distance = glm::distance(ball, goal);
-    bot_.log().info("Rel Distance:{}", distance);
+    const Vec3 startBallPos = pieces().playerBall->position();
+    const Vec3 targetGemPos = chooseGoal(startBallPos);
+    float startTargetAngle = aim_.angleFor(targetGemPos, startBallPos);
+    const float relDistance = glm::distance(startBallPos, targetGemPos);
+    bot_.log().info("Rel Distance:{}", relDistance);
 
-    const float clumsiness = distance < kSureDistance ? 0 : 1 - bot_.difficulty;
-    const std::array errors{random().real(-25, 25), random().real(-5, 5), random().real(-5, 5),
-                            random().real(-6, 6) * clumsiness};
+    // The first three errors only shape the movement; the last decides where the ball goes.
+    const float relDifficulty = relDistance < kSureDistance ? 0 : 1 - bot_.difficulty;
+    const float errorInitialOffset = random().real(-25, 25);
+    const float errorAngleOffset1 = random().real(-5, 5);
+    const float errorAngleOffset2 = random().real(-5, 5);
+    const float errorAngleOffset3 = random().real(-6, 6) * relDifficulty;
     const float swingTime = getRandomSwingTime(random(), 1);
     currentHitForce_ = queries().getIsFirstHit(seat())
-                           ? openingHitForce(random(), situation(), bot_.basePlayer->malletType, distance)
-                           : getHitForce(situation(), distance);
+                           ? openingHitForce(random(), situation(), bot_.basePlayer->malletType, relDistance)
+                           : getHitForce(situation(), relDistance);
     if (bot_.inBootAttackMode) {
         bot_.lastValidMalletPos = game().Boot->position();
-        aim = getRandomStartDirection(random());
+        startTargetAngle = getRandomStartDirection(random());
         currentHitForce_ = 1;
     }
 
-    const float first = random().real(0.1f * swingTime, 0.2f * swingTime);
-    const float second = random().real(0.2f * swingTime, 0.33f * swingTime);
-    return {aim + errors[0],
+    const float timeToFirstAngle = random().real(0.1f * swingTime, 0.2f * swingTime);
+    const float timeToSecondAngle = random().real(0.2f * swingTime, 0.33f * swingTime);
+    const float timeToFinalAngle = swingTime - timeToFirstAngle - timeToSecondAngle;
+    return {startTargetAngle + errorInitialOffset,
             swingTime,
-            {{{aim + errors[1], first}, {aim + errors[2], second}, {aim + errors[3], swingTime - first - second}}}};
+            {{{startTargetAngle + errorAngleOffset1, timeToFirstAngle},
+              {startTargetAngle + errorAngleOffset2, timeToSecondAngle},
+              {startTargetAngle + errorAngleOffset3, timeToFinalAngle}}}};
 }
 
 Vec3 BotSwing::chooseGoal(const Vec3& ball) {
     const Vec3 gem = queries().getNextTargetGemPos(seat(), 0);
     const Vec3 platform = queries().getTargetAttackPlatformPos(seat());
-    const bool tempted = shouldGoForAttackPlatform(random(), situation(), bot_.aggressiveness,
-                                                   glm::distance(ball, gem), glm::distance(ball, platform));
+    const bool tempted = shouldGoForAttackPlatform(random(), situation(), bot_.aggressiveness, glm::distance(ball, gem),
+                                                   glm::distance(ball, platform));
     if ((tempted || isGoingForAttack_) && bot_.attackAvailable && !bot_.hasAttack) {
         isGoingForAttack_ = true;
         return platform;
@@ -99,11 +105,11 @@ void BotSwing::applyHitToBall() {
     if (!pieces().physicsEnabled) pieces().enableBallPhysics();
 
     if (std::exchange(bot_.inBootAttackMode, false)) {
-        shell::playSound(bot_.world(), &shell::SoundsController::playBootKick);
+        if (bot_.soundsController) bot_.soundsController->playBootKick();
         strike(*game().Boot, *game().piecesOf(bot_.targetedPlayer), match::kBootForce);
         return bot_.turn().afterBootKick();
     }
-    shell::playSound(bot_.world(), &shell::SoundsController::playBallHit);
+    if (bot_.soundsController) bot_.soundsController->playBallHit();
     if (pieces().stuckInGround) {
         bot_.turn().afterFreeingBall();
         net().sendHideEmbedMessage(seat());

@@ -38,11 +38,16 @@ constexpr std::array kScared{emoji(2, 1), emoji(2, 5), emoji(3, 3), emoji(3, 5),
 
 std::span<const ChatAddress> chatResponsesTo(AIChatResponseType event) {
     switch (event) {
-        case AIChatResponseType::Negative: return kNegative;
-        case AIChatResponseType::Greeting: return kGreeting;
-        case AIChatResponseType::PostGame: return kPostGame;
-        case AIChatResponseType::Scared: return kScared;
-        case AIChatResponseType::AgressivePositive: break;
+        case AIChatResponseType::Negative:
+            return kNegative;
+        case AIChatResponseType::Greeting:
+            return kGreeting;
+        case AIChatResponseType::PostGame:
+            return kPostGame;
+        case AIChatResponseType::Scared:
+            return kScared;
+        case AIChatResponseType::AgressivePositive:
+            break;
     }
     return {};
 }
@@ -52,30 +57,41 @@ void BotPersona::makeProfile() {
     player.profilePicName = random().pick(bot_.context().shared<account::PictureCatalogue>().pictures()).name;
     player.playerPoints = random().integer(0, kMostPoints);
     player.gamesPlayed = player.playerPoints / kPointsPerGame;
-    // The last ball of the catalogue is for people only.
-    const auto& balls = bot_.context().shared<match::ItemCatalogue>().balls();
-    player.ballType = balls.at(random().integer(0, static_cast<int>(balls.size()) - 1)).data_name;
-    player.malletType = drawMallet();
+    setPlayerBall();
+    setPlayerMallet();
 }
 
-std::string BotPersona::drawMallet() {
+void BotPersona::setPlayerBall() {
+    // The last ball of the catalogue is for people only.
+    const auto& balls = bot_.context().shared<match::ItemCatalogue>().balls();
+    bot_.basePlayer->ballType = balls.at(random().integer(0, static_cast<int>(balls.size()) - 1)).data_name;
+}
+
+void BotPersona::setPlayerMallet() {
     const auto& items = bot_.context().shared<match::ItemCatalogue>();
     const auto* local = items.findMallet(bot_.context().shared<BotKnowledge>().localPlayerMalletName);
-    if (!local || local->force < kStrongMalletForce) return random().pick(kWeakMallets);
-    return random().pick(items.mallets()).data_name;
+    const bool strong = local && local->force >= kStrongMalletForce;
+    bot_.basePlayer->malletType = strong ? random().pick(items.mallets()).data_name : random().pick(kWeakMallets);
 }
 
 void BotPersona::enterRoom() {
-    bot_.difficulty = drawDifficulty();
-    bot_.aggressiveness = random().real(0.5f, 1);
-    if (net().levelID == "Beach") bot_.aggressiveness = 1;
+    setDifficulty();
+    setAggressiveness();
     bot_.run(chooseColorAfterTime(random().real(1, 5)));
 }
 
-float BotPersona::drawDifficulty() {
+void BotPersona::setDifficulty() {
     const std::string& course = net().levelID;
-    if (course == "Backyard" || course == "Moon" || (course == "Beach" && net().multiplayerTypeIsOneOnOne)) return 1;
-    return course == "Professional" ? random().real(0.5f, 0.95f) : random().real(0.9f, 1);
+    if (course == "Backyard" || course == "Moon" || (course == "Beach" && net().multiplayerTypeIsOneOnOne)) {
+        bot_.difficulty = 1;
+    } else {
+        bot_.difficulty = course == "Professional" ? random().real(0.5f, 0.95f) : random().real(0.9f, 1);
+    }
+}
+
+void BotPersona::setAggressiveness() {
+    bot_.aggressiveness = random().real(0.5f, 1);
+    if (net().levelID == "Beach") bot_.aggressiveness = 1;
 }
 
 Routine BotPersona::chooseColorAfterTime(float time) {
@@ -87,12 +103,19 @@ Routine BotPersona::chooseColorAfterTime(float time) {
 }
 
 void BotPersona::respondToChatEvent(AIChatResponseType event) {
-    if (chatResponsesTo(event).empty() || random().real(0, 0.75f) < 0.5f) return;
+    if (chatResponsesTo(event).empty() || !shouldRespondToChatEvent()) return;
     bot_.log().info("Responding to chat event:{}", kEventNames.at(static_cast<size_t>(event)));
-    float time = event == AIChatResponseType::PostGame ? random().real(1, 3) : random().real(2.5f, 6);
+    const bool postGame = event == AIChatResponseType::PostGame;
+    bot_.run(showChatAfterTime(event, postGame ? getTimeToRespondToChatPostGame() : getTimeToRespondToChat()));
+}
+
+bool BotPersona::shouldRespondToChatEvent() {
+    return random().real(0, 0.75f) >= 0.5f;
+}
+
+float BotPersona::stretched(float time) {
     time *= random().real(1, 2);
-    time *= random().real(0.8f, 1.6f);
-    bot_.run(showChatAfterTime(event, time));
+    return time * random().real(0.8f, 1.6f);
 }
 
 Routine BotPersona::showChatAfterTime(AIChatResponseType event, float time) {

@@ -20,8 +20,15 @@ public:
     void respondToChatEvent(AIChatResponseType event);
 
 private:
-    std::string drawMallet();
-    float drawDifficulty();
+    void setPlayerBall();
+    void setPlayerMallet();
+    void setDifficulty();
+    void setAggressiveness();
+    bool shouldRespondToChatEvent();
+    float getTimeToRespondToChat() { return stretched(random().real(2.5f, 6)); }
+    float getTimeToRespondToChatPostGame() { return stretched(random().real(1, 3)); }
+    /// By two further draws, so that most waits are middling and a few are long.
+    float stretched(float time);
     Routine chooseColorAfterTime(float time);
     Routine showChatAfterTime(AIChatResponseType event, float time);
 };

@@ -30,6 +30,8 @@ public:
 
     Ref<ui::Button> tapButton;
     Ref<GameObject> profileInfo;
+    /// On the card, and hidden: a match offers no friend requests at present.
+    Ref<ui::Button> addFriendButton;
     Ref<GameObject> chatIcon;
     Ref<GameObject> chatSelectionPanel;
     Ref<ui::Image> picture;

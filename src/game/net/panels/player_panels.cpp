@@ -36,6 +36,9 @@ void PlayerPanels::setupPlayerInfoUI(int seat) {
     panel.show(player, game().isTutorial() ? "New Player" : player.playerName);
     panel.setLocal(seat == net_.localPlayerPosition && !net_.isSinglePlayer);
     panel.tapButton->onClick = guarded(game(), [&game = game(), seat] { game.onTappedUser(seat); });
+    panel.addFriendButton->onClick = guarded(net_, [this, button = panel.addFriendButton, name = player.playerName] {
+        addFriendWithPlayerName(*button, name);
+    });
     game().PlayerInfoPanels.at(seat) = panel.profileInfo;
 
     stopwatchOf(panel).setNewOwner(seat);

@@ -29,12 +29,12 @@ public:
     /// Nothing while the stopwatch is put away.
     std::optional<float> timeOfRunningTurn() const;
 
-    /// No control calls these two at present.
-    void addFriendWithPlayerName(ui::Button& button, const std::string& name);
+    /// Nothing calls this at present.
     void updateUIForAvailableColors();
 
 private:
     void setupPlayerInfoUI(int seat);
+    void addFriendWithPlayerName(ui::Button& button, const std::string& name);
     const std::string& templateOf(int seat) const;
 
     std::vector<Ref<PlayerPanel>> panels_;

@@ -43,14 +43,15 @@ void ColorSelectionHandler::start() {
 
 void ColorSelectionHandler::findOrAddNetworkManager() {
     networkManager = GameNetworkManager::find(world());
-    if (networkManager) return;
+    if (networkManager && networkManager->parts().connection.admitted()) return;
+    // A join from the home screen that came to nothing leaves its manager behind.
+    if (networkManager) networkManager->destroyActiveNetworkManager();
     networkManager = GameNetworkManager::create(world());
     rooms().setOfflineMode(true);
     networkManager->isSinglePlayer = true;
     networkManager->multiplayerTypeIsOneOnOne = true;
-    const std::string& picked = Ref {
-        shell::LastSceneType::find(world())
-        } -> selectedLevelName;
+    const Ref<shell::LastSceneType> stack = shell::LastSceneType::find(world());
+    const std::string& picked = stack->selectedLevelName;
     networkManager->levelID = match::LevelInfo::isCourse(picked) ? picked : match::LevelInfo::courseIDs.front();
 }
 
@@ -85,14 +86,17 @@ void ColorSelectionHandler::redraw() {
         playerInfoObjects[seat]->object().setActive(seat < seats);
         playerInfoObjects[seat]->show(player, player && player->photonPlayerID == rooms().masterId());
     }
-    const match::BasePlayer& local = net.participant(net.localPlayerPosition);
-    startingPoint->setNewBallColor(local.ballType,
-                                   localPlayerReady() ? match::colorName(local.selectedColor) : match::kMetalColorName);
+    const int localColor = net.participant(net.localPlayerPosition).selectedColor;
+    match::isColor(localColor) ? onFinalizedColorSelectionIndex(localColor) : addDefaultBall();
     lookingForPlayersIcon->setActive(!net.isSinglePlayer && net.seatCount() < 2);
     soloButton->setActive(!net.isSinglePlayer && !net.isPrivateMatch && rooms().otherPlayers().empty());
     if (!soloButton->activeSelf()) hideSoloPopup();
     updateColorButtons();
     updateStartButton();
+}
+
+void ColorSelectionHandler::setNewBallColor(std::string_view colorName) {
+    startingPoint->show(networkManager->participant(networkManager->localPlayerPosition).ballType, colorName);
 }
 
 void ColorSelectionHandler::updateColorButtons() {
@@ -191,7 +195,8 @@ void ColorSelectionHandler::forceGameStart() {
     for (const auto& player : net.playersData)
         if (!match::isColor(player->selectedColor) && !player->isBot) dropped_.push_back(player->photonPlayerID);
     service<Analytics>().send(fmt::format("{} Started Game: {}All Players Ready",
-                                          net.isPrivateMatch ? "Private" : "Public", getAllPlayersReady() ? "" : "Not "));
+                                          net.isPrivateMatch ? "Private" : "Public",
+                                          getAllPlayersReady() ? "" : "Not "));
     if (dropped_.empty()) return startGame();
     for (int id : dropped_) rooms().dropPlayer(id);
     net.playerDisconnectedCallback = guarded(*this, &ColorSelectionHandler::onPlayerDisconnectedCallback);

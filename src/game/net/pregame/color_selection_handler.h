@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/world.h"
@@ -71,6 +72,10 @@ private:
     Routine addBotAfterTime(float time);
 
     void redraw();
+    /// The preview of the local player's ball: in bare metal, or in a colour.
+    void addDefaultBall() { setNewBallColor(match::kMetalColorName); }
+    void onFinalizedColorSelectionIndex(int colorIndex) { setNewBallColor(match::colorName(colorIndex)); }
+    void setNewBallColor(std::string_view colorName);
     void updateColorButtons();
     void updateStartButton();
     int getNumberOfPlayersReady() const;

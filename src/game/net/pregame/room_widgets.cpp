@@ -39,7 +39,7 @@ void ColorChoice::show(const match::BasePlayer* holder) {
     if (holder) holderPicture->setPicture(pictureOf(*holder));
 }
 
-void BallPreview::setNewBallColor(const std::string& ballType, std::string_view colorName) {
+void BallPreview::show(const std::string& ballType, std::string_view colorName) {
     const std::string path = match::ballTemplate(context().shared<match::ItemCatalogue>().ball(ballType), colorName);
     if (std::exchange(template_, path) == path) return;
     if (ball_) destroy(ball_->setActive(false));

@@ -47,7 +47,7 @@ public:
 class BallPreview final : public Component {
 public:
     /// `colorName` may be "Metal".
-    void setNewBallColor(const std::string& ballType, std::string_view colorName);
+    void show(const std::string& ballType, std::string_view colorName);
 
 private:
     void update() override;

@@ -47,8 +47,8 @@ void EventHandlers::handle(const Message& message, int sender) {
         [&](const StartGameMsg&) { all.handshake.handleStartGameMessage(); },
         [&](const HideChatMsg& m) { handleHideChatMsg(m.seat); },
         [&](const ConfirmLastMsg&) { all.handshake.handleMessageConfirmed(sender); },
-        [&](const StartCountdownMsg&) { handleCountdownMsg(true); },
-        [&](const StopCountdownMsg&) { handleCountdownMsg(false); },
+        [&](const StartCountdownMsg&) { handleStartCountdownMessage(); },
+        [&](const StopCountdownMsg&) { handleStopCountdownMsg(); },
     };
     std::visit(table, message);
 }
@@ -107,10 +107,12 @@ void EventHandlers::handleHideChatMsg(int seat) {
     if (auto* bubbles = bubblesOf(seat)) bubbles->hideCurrentChat();
 }
 
-void EventHandlers::handleCountdownMsg(bool start) {
-    auto* room = ColorSelectionHandler::find(world());
-    if (!room) return;
-    start ? room->startCountdown() : room->stopCountdown();
+void EventHandlers::handleStartCountdownMessage() {
+    if (auto* room = ColorSelectionHandler::find(world())) room->startCountdown();
+}
+
+void EventHandlers::handleStopCountdownMsg() {
+    if (auto* room = ColorSelectionHandler::find(world())) room->stopCountdown();
 }
 
 bots::UserChatHandler* EventHandlers::bubblesOf(int seat) const {

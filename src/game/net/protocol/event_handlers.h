@@ -25,7 +25,8 @@ private:
     void handleUpdatePlayerOldPosMsg(const UpdatePlayerOldPosMsg& old);
     void handleChatMsg(const ChatMsg& chat);
     void handleHideChatMsg(int seat);
-    void handleCountdownMsg(bool start);
+    void handleStartCountdownMessage();
+    void handleStopCountdownMsg();
 
     void countTargetedAttack(int attacker, int target);
     bots::UserChatHandler* bubblesOf(int seat) const;

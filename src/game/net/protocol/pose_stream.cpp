@@ -7,11 +7,11 @@
 namespace varlo::net {
 
 void PoseStream::sendBall(const SeatPose& pose, bool force) {
-    sendIfChanged(UpdateBallMsg{pose}, pose, lastBall_, force);
+    sendIfChanged(UpdateBallMsg{pose}, pose, lastKnownBall_, force);
 }
 
 void PoseStream::sendMallet(const SeatPose& pose, bool force) {
-    sendIfChanged(UpdateMalletMsg{pose}, pose, lastMallet_, force);
+    sendIfChanged(UpdateMalletMsg{pose}, pose, lastKnownMallet_, force);
 }
 
 void PoseStream::sendIfChanged(const Message& message, const SeatPose& pose, std::optional<SeatPose>& last,

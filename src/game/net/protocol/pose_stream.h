@@ -18,13 +18,13 @@ public:
     /// From the device whose turn it is.
     void sendEveryBall();
     /// So that the first pose of a turn always goes out.
-    void forgetLastPoses() { lastBall_ = lastMallet_ = std::nullopt; }
+    void forgetLastPoses() { lastKnownBall_ = lastKnownMallet_ = std::nullopt; }
 
 private:
     void sendIfChanged(const Message& message, const SeatPose& pose, std::optional<SeatPose>& last, bool force);
 
-    std::optional<SeatPose> lastBall_;
-    std::optional<SeatPose> lastMallet_;
+    std::optional<SeatPose> lastKnownBall_;
+    std::optional<SeatPose> lastKnownMallet_;
 };
 
 }  // namespace varlo::net

@@ -18,6 +18,8 @@ public:
     void createRoom(int seats, const std::string& roomName, const std::string& password,
                     GameNetworkManager::CreateMatchCallback callback);
     void joinRoom(const std::string& roomName, const std::string& password);
+    /// Whether it has got into a room.
+    bool admitted() const { return admitted_; }
 
 private:
     void onConnected() override;

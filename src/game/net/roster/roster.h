@@ -18,7 +18,7 @@ public:
     /// -1 for a player without one.
     int seatOf(int playerID) const;
 
-    /// Tells everyone the local player's profile, and its colour when it has one.
+    /// Tells everyone the local player's profile.
     void sendRemoteProfileInfo();
     void handleProfileInfoMessage(const ProfileInfoMsg& profile);
 
