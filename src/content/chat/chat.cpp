@@ -35,7 +35,7 @@ std::vector<ui::Builder> addCells(GameObject& object, int columns) {
 }
 
 void buildChatPage(GameObject& object) {
-    for (const ui::Builder& label : addCells(object, 2)) label.fillWidth(8, 8).fillHeight().fontSize(36).wrap();
+    for (const ui::Builder& label : addCells(object, 2)) label.fillWidth(12, 12).fillHeight(4, 4).fontSize(36).wrap();
 }
 
 void buildEmojiPage(GameObject& object) {

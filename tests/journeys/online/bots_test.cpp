@@ -9,8 +9,8 @@ using testing::ElementsAre;
 
 class Bots : public OnlineTest {
 protected:
-    bots::AIController& startAgainstOneBot() {
-        enterRoom(ada, 2).tap("BlueButton");
+    bots::AIController& startAgainstOneBot(const std::string& course = "Professional") {
+        enterRoom(ada, 2, course).tap("BlueButton");
         waitForBots(ada, 1);
         start({&ada});
         return *networkOf(ada).participant(1).aiController;
@@ -73,6 +73,29 @@ TEST_F(Bots, StayBehindWhenTheWaitingPlayerGoesSoloWithoutAColor) {
     leaveMatch(ada);
     expectCoins(ada.waitScene(scenes::kPublicLobby), kPurse);
     ada.tap("CourseProfessional").tap("OneOnOneButton").waitText("Looking for players");
+}
+
+TEST_F(Bots, KnowWhoLeadsAndAreSentRoundTheBendOfTheRoad) {
+    match::BasePlayer& bot = *startAgainstOneBot("Road").basePlayer;
+    const bots::AIControllerQuerySource& queries = networkOf(ada);
+    const int targets = static_cast<int>(drive::matchOf(ada).Targets.size());
+    EXPECT_EQ(queries.getFurthestPlayerIndex(), 0) << "the first among equals";
+    for (const int left : {5, 4}) {
+        bot.wicketProgress = targets - left;
+        EXPECT_EQ(queries.getFurthestPlayerIndex(), 1);
+        EXPECT_EQ(queries.getFurthestPlayerTargetIsEnd(), left == 4);
+    }
+
+    bot.wicketProgress = 0;
+    const Vec3 bend = ada.world().find("MidpointAITarget")->position();
+    for (const float side : {-1.0f, 1.0f}) {
+        bot.playerController->playerBall->setPosition(bend + side * kRight);
+        for (int target = 0; target < targets; ++target) {
+            const bool across = side < 0 ? target >= 1 && target <= 3 : target >= 4;
+            EXPECT_EQ(queries.getNextTargetGemPos(1, target) == bend, across) << target << " from " << side;
+        }
+    }
+    EXPECT_EQ(queries.getNextTargetGemPos(1, targets), Vec3{0});
 }
 
 class BotWithAnAttack : public Bots, public testing::WithParamInterface<int> {};
