@@ -34,8 +34,8 @@ void GameNetworkManager::onDestroy() {
     parts_->roster.destroyRecords();
 }
 
-void GameNetworkManager::connectToPhoton(ConnectedCallback callback) {
-    parts_->connection.connect(std::move(callback));
+void GameNetworkManager::connectToPhoton(const ConnectedCallback& callback) {
+    parts_->connection.connect(callback);
 }
 
 void GameNetworkManager::joinRandomInternetMatch(int seats, const std::string& courseID, int cost) {

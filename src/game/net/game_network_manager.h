@@ -47,7 +47,7 @@ public:
     // Connection and rooms.
 
     /// `callback` runs once the lobby is entered, or at once when already connected.
-    void connectToPhoton(ConnectedCallback callback = {});
+    void connectToPhoton(const ConnectedCallback& callback = {});
     /// Any free public room of that course, or else a new one.
     void joinRandomInternetMatch(int seats, const std::string& courseID, int cost);
     void startInternetMatch(bool isPublic, int seats, int type, const std::string& password,

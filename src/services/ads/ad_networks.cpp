@@ -24,9 +24,9 @@ void AdStage::deliver() {
     }
 }
 
-void PlacementAds::show(std::string_view placement, std::function<void(Outcome)> result) {
+void PlacementAds::show(std::string_view placement, const std::function<void(Outcome)>& result) {
     if (!isReady(placement)) return stage_.post([result] { result(Outcome::Failed); });
-    stage_.show(0, true, std::move(result));
+    stage_.show(0, true, result);
 }
 
 void InterstitialAds::loadRewardedInterstitial() {

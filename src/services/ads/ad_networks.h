@@ -45,7 +45,7 @@ public:
 
     void initialise(std::string_view gameId) { initialised_ = !gameId.empty(); }
     bool isReady(std::string_view placement) const { return initialised_ && placement == kRewardedPlacement; }
-    void show(std::string_view placement, std::function<void(Outcome)> result);
+    void show(std::string_view placement, const std::function<void(Outcome)>& result);
 
 private:
     AdStage& stage_;
