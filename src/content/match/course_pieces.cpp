@@ -104,7 +104,7 @@ Mesh hoopModel() {
     return tube(roundCorners(arch, 0.4f), kWire, 8).addMirrored(foot, kForward);
 }
 
-/// The markers are beads on the crossbar.
+/// The markers are bands round the crossbar.
 void addMarkerRail(GameObject& hoop) {
     constexpr float kScale = 0.34f;
     const Quat alongTheBar = fromEuler({0, -90, 0});
@@ -181,7 +181,10 @@ Mesh arrowModel() {
 void addCoursePieceTemplates(Library& library) {
     library.addTemplate("GemPrefab", buildGem);
     library.addTemplate(kMarkerTemplate, [](GameObject& marker) {
-        marker.add<MeshRenderer>([] { return sphere(0.76f, 12); }, Material{.highlight = 0.5f}).castsShadow = false;
+        marker
+            .add<MeshRenderer>([] { return cylinder(0.58f, 1.1f, 12, 0.1f).move(kUp * -0.55f).point(kRight); },
+                               Material{.highlight = 0.5f})
+            .castsShadow = false;
     });
     for (size_t index = 0; index < NumberController::numberLocations.size(); ++index) {
         const std::string name{NumberController::numberLocations[index]};

@@ -40,6 +40,11 @@ std::string_view nameOf(int attackType) {
     return attackType == kReverseMineType ? kReverseMineAttack : kMineAttack;
 }
 
+std::optional<physics::Hit> groundUnder(const GameObject& attack) {
+    return attack.world().context().get<physics::Physics>().raycast(
+        {attack.position() + kUp * kDropHeight, -kUp}, kDropReach, maskOf(layers::kGround), physics::Triggers::Ignore);
+}
+
 }  // namespace
 
 void Placement::enablePlaceAttackMode() {
@@ -173,7 +178,10 @@ void Placement::handleRotationJoystickInput(float xPos, float yPos) {
 void Placement::handleAttackModeInput(const Vec2& touchPosition) {
     const Vec2 screen = game_.service<device::Screen>().size();
     const Vec2 fromCentre = touchPosition - screen / 2.0f;
-    if (activeAttackObject) moveAttack(fromCentre, kTouchStep * glm::length(fromCentre) / screen.y);
+    if (!activeAttackObject) return;
+    moveAttack(fromCentre, kTouchStep * glm::length(fromCentre) / screen.y);
+    if (const auto ground = groundUnder(*activeAttackObject))
+        game_.log().info("Attack Mode Hit:{}", ground->object().name());
 }
 
 void Placement::moveAttack(const Vec2& direction, float distance) {
@@ -185,8 +193,7 @@ void Placement::moveAttack(const Vec2& direction, float distance) {
 }
 
 void Placement::dropToGround(GameObject& attack) const {
-    const auto hit = game_.service<physics::Physics>().raycast(
-        {attack.position() + kUp * kDropHeight, -kUp}, kDropReach, maskOf(layers::kGround), physics::Triggers::Ignore);
+    const auto hit = groundUnder(attack);
     if (hit && hit->object().tag() == tags::kGround) attack.setPosition(hit->point);
 }
 

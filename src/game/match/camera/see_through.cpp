@@ -2,6 +2,7 @@
 
 #include "engine/render/mesh_renderer.h"
 #include "game/match/camera/camera_controller.h"
+#include "game/match/targets/whicket_completion_controller.h"
 
 namespace varlo::match {
 
@@ -16,6 +17,8 @@ void SeeThrough::lateUpdate() {
                           glm::distance(toHoop, normalized(toEye) * along) < kHalfWidth;
     solid->setEnabled(!inTheWay);
     ghost->setEnabled(inTheWay);
+    for (const auto& marker : object().getInChildren<WhicketCompletionController>()->lowerLoopCompletionObjects)
+        marker->require<render::MeshRenderer>().setEnabled(!inTheWay);
 }
 
 }  // namespace varlo::match

@@ -10,8 +10,8 @@ namespace varlo::match {
 
 class CameraController;
 
-/// Swaps a hoop for its ghost while it stands between the camera and the ball, as every hoop does just after it has
-/// been passed: its crossbar would lie right across the aim strip.
+/// Swaps a hoop and its markers for its ghost while it stands between the camera and the ball, as every hoop does just
+/// after it has been passed: its crossbar would lie right across the aim strip.
 class SeeThrough final : public Component {
 public:
     Ref<CameraController> camera;
