@@ -36,31 +36,59 @@ std::vector<Request::Body> roomRequests(Random& random) {
 
 std::vector<Request::Body> accountRequests(Random& random, const std::string& own, const std::string& other) {
     using namespace cloud;
-    const std::array sections{kFriendRequests, kAcceptRequest, kFriendRejections, kConfirmedFriends, kNotificationsQueue};
+    const std::array sections{kFriendRequests, kAcceptRequest, kFriendRejections, kConfirmedFriends,
+                              kNotificationsQueue};
     const Path path{random.pick(sections), random.integer(0, 2) == 0 ? own : other};
     const std::string record =
         fmt::format(R"({{"senderid":"{0}","receiverid":"{1}","friendIDs":["{1}"],"playerids":["{1}"]}})", own, other);
     const std::string value = random.pick(std::array{own, own + ",name", record});
-    return {PasswordLogin{Identifier::Username, other, "secret"}, SocialLogin{"a"}, ResumeLogin{"a"},
-            SocialSignIn{own, "secret"}, LinkDevice{DeviceKind::Custom, other, true}, LinkSocial{"a", true},
-            UnlinkSocial{}, AddPassword{own, own + "@a.org", "secret"}, SendRecoveryEmail{own + "@a.org"},
-            GetAccountInfo{Identifier::PlayerId, other}, SetDisplayName{other}, GetUserData{other},
-            UpdateUserData{{{{"active_game", record}}, {"points"}}}, GetInventory{},
-            AddCurrency{"CN", random.integer(0, 1 << 30)}, Buy{{"Cat", "CN", 30, "1.0.2"}, "order"}, GetFriends{},
-            AddFriend{Identifier::PlayerId, other}, RemoveFriend{other}, ReadNode{path}, SetNode{path, value},
-            PushChild{path, value}, PushChild{{kIsOnlineQueue}, record}, RemoveChild{path, "1"}, RemoveNode{path},
-            Listen{path}, Subscribe{"/topics/user_" + own}};
+    return {PasswordLogin{Identifier::Username, other, "secret"},
+            SocialLogin{"a"},
+            ResumeLogin{"a"},
+            SocialSignIn{own, "secret"},
+            LinkDevice{DeviceKind::Custom, other, true},
+            LinkSocial{"a", true},
+            UnlinkSocial{},
+            AddPassword{own, own + "@a.org", "secret"},
+            SendRecoveryEmail{own + "@a.org"},
+            GetAccountInfo{Identifier::PlayerId, other},
+            SetDisplayName{other},
+            GetUserData{other},
+            UpdateUserData{{{{"active_game", record}}, {"points"}}},
+            GetInventory{},
+            AddCurrency{"CN", random.integer(0, 1 << 30)},
+            Buy{{"Cat", "CN", 30, "1.0.2"}, "order"},
+            GetFriends{},
+            AddFriend{Identifier::PlayerId, other},
+            RemoveFriend{other},
+            ReadNode{path},
+            SetNode{path, value},
+            PushChild{path, value},
+            PushChild{{kIsOnlineQueue}, record},
+            RemoveChild{path, "1"},
+            RemoveNode{path},
+            Listen{path},
+            Subscribe{"/topics/user_" + own}};
 }
 
 void mutate(std::string& bytes, Random& random) {
     const int at = random.integer(0, static_cast<int>(bytes.size()));
     const auto anyByte = static_cast<char>(random.bits());
     switch (random.integer(0, 8)) {
-        case 0: bytes.erase(at, random.integer(1, 8)); break;
-        case 1: bytes.insert(at, random.integer(1, 300), anyByte); break;
-        case 2: bytes.insert(at, bytes.substr(random.integer(0, at + 1))); break;
-        case 3: bytes[at] = anyByte; break;
-        default: bytes[at] = static_cast<char>(bytes[at] ^ 1 << random.integer(0, 7));
+        case 0:
+            bytes.erase(at, random.integer(1, 8));
+            break;
+        case 1:
+            bytes.insert(at, random.integer(1, 300), anyByte);
+            break;
+        case 2:
+            bytes.insert(at, bytes.substr(random.integer(0, at + 1)));
+            break;
+        case 3:
+            bytes[at] = anyByte;
+            break;
+        default:
+            bytes[at] = static_cast<char>(bytes[at] ^ 1 << random.integer(0, 7));
     }
 }
 
@@ -86,8 +114,8 @@ public:
         if (!client.link) return connect(client, index);
         // Now and then a request meant for the other channel.
         const bool forRooms = (client.channel == Channel::Rooms) == (random_.integer(0, 20) > 0);
-        const auto bodies =
-            forRooms ? roomRequests(random_) : accountRequests(random_, client.playerId, random_.pick(clients_).playerId);
+        const auto bodies = forRooms ? roomRequests(random_)
+                                     : accountRequests(random_, client.playerId, random_.pick(clients_).playerId);
         std::string bytes = encode(Request{1, random_.pick(bodies)});
         for (int n = random_.integer(-2, 3); n > 0 && !bytes.empty(); --n) mutate(bytes, random_);
         exchange(client, bytes);

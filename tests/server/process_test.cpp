@@ -47,11 +47,12 @@ TEST(ServerProcess, KilledDuringPurchasesItKeepsAllThatItAcknowledgedAndNoHalves
     int answers = 0;
     std::function<void(int, decltype(prices.begin()))> buy = [&](int buyer, auto item) {
         if (item == prices.end()) return;
-        bed.users[buyer].backend().purchase({item->first, "CN", item->second, "1.0.2"}, "", [&, buyer, item](auto receipt) {
-            if (receipt) acknowledged[buyer].push_back(item->first);
-            if (++answers == 5 * kBuyers / 2) bed.process->stop(SIGKILL);
-            buy(buyer, std::next(item));
-        });
+        bed.users[buyer].backend().purchase({item->first, "CN", item->second, "1.0.2"}, "",
+                                            [&, buyer, item](auto receipt) {
+                                                if (receipt) acknowledged[buyer].push_back(item->first);
+                                                if (++answers == 5 * kBuyers / 2) bed.process->stop(SIGKILL);
+                                                buy(buyer, std::next(item));
+                                            });
     };
     for (int i = 0; i < kBuyers; ++i) buy(i, prices.begin());
     bed.until("every answer", [&] { return answers == 5 * kBuyers; });

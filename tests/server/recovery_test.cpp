@@ -1,11 +1,10 @@
-#include <arpa/inet.h>
-#include <poll.h>
-
 #include <fstream>
 #include <future>
 #include <sstream>
 
+#include <arpa/inet.h>
 #include <curl/curl.h>
+#include <poll.h>
 
 #include "engine/core/owned.h"
 #include "server/accounts/account_hub.h"

@@ -13,9 +13,8 @@ std::string invitation(const std::string& from, const std::string& to, int numbe
 }
 
 void collect(ServiceUser& user, const Path& path, std::vector<std::string>& values) {
-    user.cloud().listen(path, [&values](const Result<cloud::Child>& child) {
-        values.push_back(child ? child->value : "refused");
-    });
+    user.cloud().listen(
+        path, [&values](const Result<cloud::Child>& child) { values.push_back(child ? child->value : "refused"); });
 }
 
 using CloudContract = Contract;
@@ -49,7 +48,8 @@ TEST_P(CloudContract, NobodyWritesUnderAnothersNameOrTouchesTheirEntries) {
                                                    {{cloud::kNotificationsQueue, ann.id}, invitation(bob.id, ann.id)},
                                                    {{cloud::kAcceptRequest, "../" + ann.id}, eve.id},
                                                    {{"Elsewhere", eve.id}, eve.id}};
-    for (const auto& [path, value] : forgeries) EXPECT_FALSE(ask(eve.cloud(), &Cloud::push, path, value)) << path.section;
+    for (const auto& [path, value] : forgeries)
+        EXPECT_FALSE(ask(eve.cloud(), &Cloud::push, path, value)) << path.section;
     EXPECT_FALSE(ask(eve.cloud(), &Cloud::set, Path{cloud::kConfirmedFriends, ann.id}, "{}"));
     EXPECT_FALSE(ask(eve.cloud(), &Cloud::remove, requests));
     ask(eve.cloud(), &Cloud::removeChild, requests, key);

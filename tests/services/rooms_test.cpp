@@ -45,8 +45,9 @@ TEST_P(RoomContract, RandomJoinKeepsToLobbyPropertiesSeatsAndVersion) {
 }
 
 TEST_P(RoomContract, APasswordIsCheckedByTheServerAndNeverListed) {
-    const rooms::RoomOptions options{
-        .name = "den", .properties = {{"password", "sesame"}, {"level", "Moon"}}, .listedProperties = {"password", "level"}};
+    const rooms::RoomOptions options{.name = "den",
+                                     .properties = {{"password", "sesame"}, {"level", "Moon"}},
+                                     .listedProperties = {"password", "level"}};
     ServiceUser& host = guest();
     host.rooms().createRoom(options);
     hear(host, "joined");

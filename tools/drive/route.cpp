@@ -41,7 +41,8 @@ public:
         std::optional<Vec3> last = onGround(from);
         for (int stride = 1; last && stride <= strides; ++stride) {
             const auto next = onGround(lerp(from, to, static_cast<float>(stride) / static_cast<float>(strides)));
-            if (!next || !canRoll(*last, *next, fromRest && stride == 1 ? 0.9f * kBallRadius : kClearance)) return false;
+            if (!next || !canRoll(*last, *next, fromRest && stride == 1 ? 0.9f * kBallRadius : kClearance))
+                return false;
             last = next;
         }
         return last.has_value();

@@ -71,17 +71,27 @@ void addEquipmentCard(const Builder& panel, Screen& screen) {
     screen.ballImage = well("Ball", 40);
     screen.malletImage = well("Mallet", 354);
     card.heading("Title", "Your kit").width(320).x(322).y(80);
-    card.button("StoreButton", "Store").size(300, 112).withIcon("Store").at(322, -50).onClick(screen, &Screen::OnGoToStorePressed);
+    card.button("StoreButton", "Store")
+        .size(300, 112)
+        .withIcon("Store")
+        .at(322, -50)
+        .onClick(screen, &Screen::OnGoToStorePressed);
 }
 
 void addButtonsCard(const Builder& panel, Screen& screen) {
     const auto card = panel.card("ButtonsCard", {1030, 420}).right(kMargin).top(460);
     const auto button = [&](const char* name, const char* label, const char* icon, Tone tone, Vec2 place, auto action) {
-        return card.button(name, label, tone).size(460, 152).withIcon(icon).wrap().at(place.x, place.y).onClick(screen, action);
+        return card.button(name, label, tone)
+            .size(460, 152)
+            .withIcon(icon)
+            .wrap()
+            .at(place.x, place.y)
+            .onClick(screen, action);
     };
     button("FriendsButton", "Friends", "Friends", Tone::Primary, {-245, 92}, &Screen::OnFriendsPressed);
     button("AddFriendsButton", "Add Friends", "AddFriend", Tone::Positive, {245, 92}, &Screen::onAddFriendPressed);
-    screen.EmailButtonText = button("EmailButton", "", "Mail", Tone::Secondary, {-245, -92}, &Screen::OnLinkEmailPressed);
+    screen.EmailButtonText =
+        button("EmailButton", "", "Mail", Tone::Secondary, {-245, -92}, &Screen::OnLinkEmailPressed);
     screen.FacebookButtonText =
         button("FacebookButton", "", "Globe", Tone::Secondary, {245, -92}, &Screen::OnConnectToFacebookPressed);
 }
@@ -92,8 +102,10 @@ void addBasePanel(const Builder& body, Screen& screen) {
     addProfileCard(panel, screen);
     addEquipmentCard(panel, screen);
     addButtonsCard(panel, screen);
-    screen.profileNamePointer =
-        addHint(panel, "NamePointer", "Tap to choose a name").left(780).top(414).onClick(screen, &Screen::hideNamePointer);
+    screen.profileNamePointer = addHint(panel, "NamePointer", "Tap to choose a name")
+                                    .left(780)
+                                    .top(414)
+                                    .onClick(screen, &Screen::hideNamePointer);
     screen.profilePicturePointer = addHint(panel, "PicturePointer", "Tap to pick a picture")
                                        .left(630)
                                        .top(150)
@@ -149,8 +161,10 @@ void addEmailPanel(const Builder& canvas, Screen& screen) {
     screen.emailText->onSubmit = guarded(screen, [&screen](const std::string&) { screen.emailPasswordText->focus(); });
     screen.inputFieldErrorColor = Color::hex(0xFFD9DA);
     card.button("CancelEmailButton", "Cancel", Tone::Plain).x(-200).bottom(56).onClick(screen, &Screen::hideEmailPanel);
-    screen.submitEmailButton =
-        card.button("SubmitEmailButton", "Link", Tone::Primary).x(200).bottom(56).onClick(screen, &Screen::onSubmitEmailPressed);
+    screen.submitEmailButton = card.button("SubmitEmailButton", "Link", Tone::Primary)
+                                   .x(200)
+                                   .bottom(56)
+                                   .onClick(screen, &Screen::onSubmitEmailPressed);
     screen.AddEmailPanel = sheet.hidden();
 }
 
@@ -165,7 +179,8 @@ void buildAccountScene(World& world) {
     addFriendsPanel(body, screen);
     addEmailPanel(canvas, screen);
 
-    const auto emailError = addNotice(canvas, "EmailErrorPanel", "E-mail", "", guarded(screen, &Screen::hideEmailErrorPopup));
+    const auto emailError =
+        addNotice(canvas, "EmailErrorPanel", "E-mail", "", guarded(screen, &Screen::hideEmailErrorPopup));
     screen.EmailErrorPanel = emailError;
     screen.EmailErrorMessageText = emailError["Message"];
     const auto error = addNotice(canvas, "ErrorPopup", "Account", "", guarded(screen, &Screen::hideErrorPopup));

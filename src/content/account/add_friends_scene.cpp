@@ -22,7 +22,8 @@ void addWaysToAdd(const ui::Builder& card, Screen& screen) {
     screen.usernameButtonRect =
         button("UsernameButton", "Username", "Person", Tone::Positive, -1, &Screen::ShowUsernameFriendsPanel);
     screen.emailButtonRect = button("EmailButton", "Email", "Mail", Tone::Positive, 0, &Screen::ShowEmailFriendsPanel);
-    screen.facebookButton = button("FacebookButton", "Facebook", "Globe", Tone::Secondary, 1, &Screen::connectToFacebook);
+    screen.facebookButton =
+        button("FacebookButton", "Facebook", "Globe", Tone::Secondary, 1, &Screen::connectToFacebook);
     screen.activePosition = screen.usernameButtonRect->anchoredPosition;
 
     const auto input = card.group("InputPanel", {950, 116}).x(kButtonPitch / 2);

@@ -34,8 +34,14 @@ void addPurchaseQuestion(const ui::Builder& canvas, Screen& screen) {
     const auto card = sheet.card("Background", {1000, 620}).popIn();
     screen.confirmPurchasePicture = card.portrait("Picture", "", 260).top(48);
     screen.confirmPurchaseText = card.text("Text", "", 52).top(340);
-    card.button("CancelButton", "Cancel", Tone::Plain).x(-200).bottom(48).onClick(screen, &Screen::cancelPurchasePressed);
-    card.button("ConfirmButton", "Buy", Tone::Primary).x(200).bottom(48).onClick(screen, &Screen::confirmPurchasePressed);
+    card.button("CancelButton", "Cancel", Tone::Plain)
+        .x(-200)
+        .bottom(48)
+        .onClick(screen, &Screen::cancelPurchasePressed);
+    card.button("ConfirmButton", "Buy", Tone::Primary)
+        .x(200)
+        .bottom(48)
+        .onClick(screen, &Screen::confirmPurchasePressed);
     screen.confirmPurchaseView = sheet.hidden();
 }
 

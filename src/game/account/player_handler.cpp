@@ -163,7 +163,9 @@ void PlayerHandler::payForRoom(int roomID, int cost, const Completion& done) {
     parts_->purchases.payForRoom(roomID, cost, done);
 }
 
-void PlayerHandler::makePurchase(int cost, const std::string& currency, const std::string& itemID, const std::string& purchaseType, const std::string& catalogVersion, bool isOfflinePurchase, const PurchaseCompletion& done) {
+void PlayerHandler::makePurchase(int cost, const std::string& currency, const std::string& itemID,
+                                 const std::string& purchaseType, const std::string& catalogVersion,
+                                 bool isOfflinePurchase, const PurchaseCompletion& done) {
     parts_->purchases.makePurchase({itemID, purchaseType, currency, catalogVersion, cost}, isOfflinePurchase, done);
 }
 
@@ -179,7 +181,8 @@ void PlayerHandler::setPlayerName(const std::string& name, const Completion& don
     parts_->login.setPlayerName(name, done);
 }
 
-void PlayerHandler::linkEmailAccount(const std::string& email, const std::string& password, const EmailLinkCompletion& done) {
+void PlayerHandler::linkEmailAccount(const std::string& email, const std::string& password,
+                                     const EmailLinkCompletion& done) {
     parts_->links.linkEmailAccount(email, password, done);
 }
 
@@ -231,8 +234,13 @@ void PlayerHandler::showFriendRequestPanel(const SocialFriend& potentialFriend) 
     parts_->friendsList.showFriendRequestPanel(potentialFriend);
 }
 
-void PlayerHandler::updateCurrentMatchInformation(bool isInProgress, const std::string& matchName, const std::string& matchPassword, const std::string& levelID, const std::vector<std::string>& playerIDs, const std::vector<std::string>& playerNames, int type, const Completion& done) {
-    parts_->invitations.updateCurrentMatchInformation(isInProgress, {matchName, matchPassword, levelID, type, playerIDs, playerNames}, done);
+void PlayerHandler::updateCurrentMatchInformation(bool isInProgress, const std::string& matchName,
+                                                  const std::string& matchPassword, const std::string& levelID,
+                                                  const std::vector<std::string>& playerIDs,
+                                                  const std::vector<std::string>& playerNames, int type,
+                                                  const Completion& done) {
+    parts_->invitations.updateCurrentMatchInformation(
+        isInProgress, {matchName, matchPassword, levelID, type, playerIDs, playerNames}, done);
 }
 
 void PlayerHandler::eraseCurrentMatchInformation() {

@@ -102,7 +102,8 @@ public:
     void updateCurrentMatchInformation(bool isInProgress, const std::string& matchName,
                                        const std::string& matchPassword, const std::string& levelID,
                                        const std::vector<std::string>& playerIDs,
-                                       const std::vector<std::string>& playerNames, int type, const Completion& done = {});
+                                       const std::vector<std::string>& playerNames, int type,
+                                       const Completion& done = {});
     void eraseCurrentMatchInformation();
     /// Each friend's running match that includes this player goes to the home screen or the private lobby.
     void getFriendsGameInfo();

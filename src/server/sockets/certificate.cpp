@@ -1,10 +1,9 @@
 #include "server/sockets/certificate.h"
 
 #include <fcntl.h>
-#include <unistd.h>
-
 #include <openssl/pem.h>
 #include <openssl/x509.h>
+#include <unistd.h>
 
 #include "engine/core/owned.h"
 #include "services/wire/server_address.h"
@@ -31,7 +30,8 @@ Owned<X509, X509_free> selfSigned(EVP_PKEY* key) {
     X509* certificate = owned.get();
     if (!certificate || !key) throw std::runtime_error("cannot make a key for the certificate");
     X509_NAME* name = X509_get_subject_name(certificate);
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("varlo-server"), -1, -1, 0);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("varlo-server"), -1, -1,
+                               0);
     X509_set_issuer_name(certificate, name);
     // Browsers refuse two certificates that have the same issuer and serial number.
     ASN1_INTEGER_set(X509_get_serialNumber(certificate), std::time(nullptr));

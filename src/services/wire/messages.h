@@ -9,7 +9,8 @@
 #include "services/rooms/value.h"
 
 /// Every message between a device and the server. A message travels as its position in `Request::Body` or
-/// `Response::Body` and its fields in order, so add new ones at the end, and raise the version in `pathOf` for any other change.
+/// `Response::Body` and its fields in order, so add new ones at the end, and raise the version in `pathOf` for any
+/// other change.
 namespace varlo::wire {
 
 struct Ping {

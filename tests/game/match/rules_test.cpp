@@ -16,7 +16,8 @@ constexpr int kMostPoints = std::numeric_limits<int>::max();
 
 TEST(LevelCurve, ContinuesPastTheTable) {
     const LevelCurve curve{{0, 100, 300}};
-    for (auto [points, level] : {std::pair{-5, 0}, {99, 0}, {100, 1}, {299, 1}, {300, 2}, {1799, 2}, {1800, 3}, {3300, 4}})
+    for (auto [points, level] :
+         {std::pair{-5, 0}, {99, 0}, {100, 1}, {299, 1}, {300, 2}, {1799, 2}, {1800, 3}, {3300, 4}})
         EXPECT_EQ(curve.getLevelFromPoints(points), level) << points << " points";
     EXPECT_FLOAT_EQ(curve.percentToNextLevel(1, 250), 0.75f);
     EXPECT_FLOAT_EQ((LevelCurve{{0, 100, 100}}.percentToNextLevel(1, 150)), 0.5f);

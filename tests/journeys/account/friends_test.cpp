@@ -12,7 +12,12 @@ TEST(FriendsJourney, RequestsAreAcceptedRejectedAndEndedOnBothSides) {
     Device& chris = named(driver, "chris");
     linkEmail(chris.tap("LocalPlayerInfoPanel"), "chris@example.org", "secret");
 
-    ann.tap("AddFriendsButton").tap("UsernameButton").type("nobody").tap("SubmitButton").waitText("Could not add").tap("OK");
+    ann.tap("AddFriendsButton")
+        .tap("UsernameButton")
+        .type("nobody")
+        .tap("SubmitButton")
+        .waitText("Could not add")
+        .tap("OK");
     ann.tap("UsernameButton").type("Bob").tap("SubmitButton").waitText("Request sent").tap("OK");
     ann.tap("EmailButton").type("Chris@example.org").press(device::Key::Enter).waitText("Request sent").tap("OK");
     EXPECT_THAT(friendsOf(ann), ElementsAre("bob outgoing", "chris outgoing"));
@@ -27,7 +32,11 @@ TEST(FriendsJourney, RequestsAreAcceptedRejectedAndEndedOnBothSides) {
         for (Device* each : {&ann, &bob, &chris}) relaunch(*each);
     }
 
-    bob.tap("LocalPlayerInfoPanel").tap("FriendsButton").tap("DeleteFriendButton").waitText("No friends yet").wait(0.5f);
+    bob.tap("LocalPlayerInfoPanel")
+        .tap("FriendsButton")
+        .tap("DeleteFriendButton")
+        .waitText("No friends yet")
+        .wait(0.5f);
     EXPECT_THAT(friendsOf(ann), ElementsAre());
     EXPECT_THAT(friendsOf(relaunch(ann)), ElementsAre());
 }
@@ -39,7 +48,10 @@ TEST(FriendsJourney, ARequestWaitsForOneWhoIsAwayAndStaysPendingUntilItIsAnswere
     Device& ann = named(driver, "ann");
     ann.tap("AddFriendsButton").tap("UsernameButton").type("bob").tap("SubmitButton").tap("OK");
 
-    driver.player("bob").waitText("Accept ann's Friend Request?").tap("FriendRequestPanel(Clone)/CloseButton").wait(0.5f);
+    driver.player("bob")
+        .waitText("Accept ann's Friend Request?")
+        .tap("FriendRequestPanel(Clone)/CloseButton")
+        .wait(0.5f);
     EXPECT_THAT(friendsOf(relaunch(ann)), ElementsAre("bob outgoing"));
     ann.quit();
     if (bob.has("CloseCalendarButton")) bob.tap("CloseCalendarButton");

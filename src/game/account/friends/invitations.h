@@ -10,7 +10,8 @@ class Invitations : public AccountPart {
 public:
     using AccountPart::AccountPart;
 
-    void updateCurrentMatchInformation(bool isInProgress, const net::PrivateMatchInfoJSON& match, const Completion& done);
+    void updateCurrentMatchInformation(bool isInProgress, const net::PrivateMatchInfoJSON& match,
+                                       const Completion& done);
     void eraseCurrentMatchInformation();
     void handleFirebaseNewGameReceived(const std::string& json);
     /// For working on the popup's looks.

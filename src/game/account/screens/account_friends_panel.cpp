@@ -27,7 +27,8 @@ void AccountFriendsPanel::onCellSelected(int index) {
 
 void AccountFriendsPanel::updateSelectedFriendDetail() {
     const SocialFriend& person = selectedFriend_;
-    friendDetail.show(person.titleDisplayName, person.profilePicName, person.numberOfPoints, person.numberOfGamesPlayed);
+    friendDetail.show(person.titleDisplayName, person.profilePicName, person.numberOfPoints,
+                      person.numberOfGamesPlayed);
     friendDetailPendingText->setActive(!person.isMutual());
     friendDetailAcceptButton->setActive(person.isIncoming());
     friendDetailRejectButton->setActive(person.isIncoming());

@@ -134,7 +134,8 @@ void AccountSceneInputHandler::hideEmailPanel() {
 
 void AccountSceneInputHandler::OnConnectToFacebookPressed() {
     shell::playClick(world());
-    if (player().playFabFacebookLinked) return player().unlinkFacebookAccount(showingOnFailure("Unlink facebook failed"));
+    if (player().playFabFacebookLinked)
+        return player().unlinkFacebookAccount(showingOnFailure("Unlink facebook failed"));
     SocialController::getInstance(context()).loginFacebook(showingOnFailure("Failed to connect\nto facebook"));
 }
 

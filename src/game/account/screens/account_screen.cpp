@@ -22,7 +22,8 @@ void AccountScreen::open(const char* scene) const {
     world().loadScene(scene);
 }
 
-void ProfileView::show(const std::string& shownName, const std::string& pictureName, int points, int gamesPlayed) const {
+void ProfileView::show(const std::string& shownName, const std::string& pictureName, int points,
+                       int gamesPlayed) const {
     Context& context = picture->context();
     const auto& curve = context.shared<match::LevelCurve>();
     const int reached = curve.getLevelFromPoints(points);

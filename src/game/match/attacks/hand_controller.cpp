@@ -44,8 +44,9 @@ Routine HandController::drag() {
 Routine HandController::circle() {
     offset = kRestOffset + kRight;
     co_await seconds(kPause);
-    co_await tween(kCircleTime,
-                   [this](float t) { offset = kRestOffset + Vec3{std::cos(2 * kPi * t), 0, std::sin(2 * kPi * t)}; });
+    co_await tween(kCircleTime, [this](float t) {
+        offset = kRestOffset + Vec3{std::cos(2 * kPi * t), 0, std::sin(2 * kPi * t)};
+    });
     co_await seconds(kPause);
     object().setActive(false);
 }

@@ -15,7 +15,8 @@ void NextHoopArrowController::lateUpdate() {
     constexpr Vec3 kOffset{0, 0.55f, 0};
     if (!target || !ballTransform) return;
     const Vec3 position = ballTransform->position() + kOffset;
-    object().setPosition(position).setEuler({0, angleBetween2DPoints(flat(position), flat(target->position()), 180), 0});
+    object().setPosition(position).setEuler(
+        {0, angleBetween2DPoints(flat(position), flat(target->position()), 180), 0});
 }
 
 }  // namespace varlo::match

@@ -50,7 +50,8 @@ void WhicketCompletionController::removeAllCompletionObjectsWithColor(const Colo
     Ref<GameObject> match;
     for (size_t index = 0; index < lowerLoopCompletionObjects.size(); ++index) {
         GameObject& marker = *lowerLoopCompletionObjects[index];
-        log().info("Lower Loop Completion Object Color:{} Trying to Find:{}", describe(colorOf(marker)), describe(color));
+        log().info("Lower Loop Completion Object Color:{} Trying to Find:{}", describe(colorOf(marker)),
+                   describe(color));
         log().info("Shifted:{}", static_cast<bool>(match));
         if (match) {
             log().info("Should Shift Lower Completion Object:{}", index - 1);

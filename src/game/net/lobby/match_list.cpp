@@ -17,9 +17,8 @@ void MatchList::add(PrivateMatchInfoJSON match) {
     cell.details->setText(describeMatch(match));
     cell.coursePicture->setPicture("Courses/" + match.levelid);
     cell.price->setNumber(match::LevelInfo::roomPriceOf(match.levelid));
-    cell.button->onClick = guarded(*this, [this, index = std::ssize(cells_)] {
-        onGameInProgressCellPressed(static_cast<int>(index));
-    });
+    cell.button->onClick =
+        guarded(*this, [this, index = std::ssize(cells_)] { onGameInProgressCellPressed(static_cast<int>(index)); });
     cells_.emplace_back(cell);
     matches_.push_back(std::move(match));
     emptyNote->setActive(false);

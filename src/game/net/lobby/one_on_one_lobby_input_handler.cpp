@@ -121,7 +121,8 @@ void OneOnOneLobbyInputHandler::onJoinGamePressed() {
     service<Analytics>().send("Join Now Pressed");
     click();
     const PrivateMatchInfoJSON* match = gamesInPlay->selected();
-    if (match && checkRoomPrice(world(), match->levelid) && beginRoomRequest()) joinPrivateMatch(*networkManager, *match);
+    if (match && checkRoomPrice(world(), match->levelid) && beginRoomRequest())
+        joinPrivateMatch(*networkManager, *match);
 }
 
 void OneOnOneLobbyInputHandler::onNoThanksPressedFromGamesInPlay() {

@@ -41,10 +41,14 @@ void PlayerPanel::setLocal(bool local) {
 
 Color getUIColorForIntPos(int color) {
     switch (color) {
-        case 1: return {1, 0.34f, 0.25f};
-        case 2: return {0.23f, 1, 0.42f};
-        case 3: return {0.35f, 0.33f, 1};
-        default: return {1, 0.71f, 0.36f};
+        case 1:
+            return {1, 0.34f, 0.25f};
+        case 2:
+            return {0.23f, 1, 0.42f};
+        case 3:
+            return {0.35f, 0.33f, 1};
+        default:
+            return {1, 0.71f, 0.36f};
     }
 }
 

@@ -84,7 +84,8 @@ void JoinGamePanelHandler::loadGame() {
     manager.levelID = matchInfo.levelid;
     ownManager_ = manager;
     tryingToJoinGame = true;
-    overlay_ = shell::showLoadingPanel(world(), guarded(*this, &JoinGamePanelHandler::onFailedToConnectToPhoton)).object();
+    overlay_ =
+        shell::showLoadingPanel(world(), guarded(*this, &JoinGamePanelHandler::onFailedToConnectToPhoton)).object();
     manager.connectToPhoton(guarded(*this, &JoinGamePanelHandler::onConnectedToPhoton));
 }
 

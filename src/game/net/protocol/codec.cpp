@@ -83,7 +83,8 @@ public:
         const int id = next<int>();
         require(id > 0 && !playerIDs_.empty(), "no such participant");
         // Seats are in the order of their ids, so a leaver's place can still be told.
-        seat = static_cast<int>((std::ranges::lower_bound(playerIDs_, id) - playerIDs_.begin()) % std::ssize(playerIDs_));
+        seat =
+            static_cast<int>((std::ranges::lower_bound(playerIDs_, id) - playerIDs_.begin()) % std::ssize(playerIDs_));
     }
     void integer(int& value, int least, int most) override {
         value = next<int>();

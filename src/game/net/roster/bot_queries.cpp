@@ -35,7 +35,8 @@ bool GameNetworkManager::getFurthestPlayerTargetIsEnd() const {
 }
 
 int GameNetworkManager::getFurthestPlayerIndex() const {
-    const auto leader = std::ranges::max_element(playersData, {}, [](const auto& each) { return each->wicketProgress; });
+    const auto leader =
+        std::ranges::max_element(playersData, {}, [](const auto& each) { return each->wicketProgress; });
     return static_cast<int>(leader - playersData.begin());
 }
 
