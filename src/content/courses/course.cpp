@@ -83,8 +83,9 @@ Course readCourse(const Resources& resources, std::string_view id) {
     CourseLayout& layout = course.layout;
     layout.id = id;
     readRoute(file, land.relief, layout);
-    const Rectangle area = boundsOf(land.outline), forAttacks = area.grown(-1);
-    layout.attackRect = {forAttacks.min.x, forAttacks.max.x, forAttacks.min.y, forAttacks.max.y};
+    const Rectangle area = boundsOf(land.outline);
+    layout.attackRect = {area.min.x, area.max.x, area.min.y, area.max.y};
+    layout.outline = land.outline;
     layout.playBounds = land.enclosure();
     layout.map = {atHeight(area.centre(), kMapHeight), area.grown(kMapMargin).size()};
     layout.gravity = file.get("gravity", layout.gravity);

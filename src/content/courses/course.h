@@ -51,6 +51,8 @@ struct CourseLayout {
     std::vector<Vec3> platforms;
     /// Minimum x, maximum x, minimum z and maximum z.
     Vec4 attackRect;
+    /// The inner face of the wall, as x and z.
+    std::vector<Vec2> outline;
     /// A ball outside this has left the course.
     Bounds playBounds;
     float gravity = -9.81f;

@@ -1,6 +1,7 @@
 #include "content/match/match.h"
 
 #include "content/courses/course.h"
+#include "content/courses/outline.h"
 #include "content/match/attack_props.h"
 #include "content/match/course_pieces.h"
 #include "content/match/match_screens.h"
@@ -66,6 +67,7 @@ void buildMatchScene(World& world, std::string_view courseId) {
     game.BonusPointsForWinning = layout.bonusPointsForWinning;
     game.Gravity = layout.gravity;
     game.attackRect = layout.attackRect;
+    game.distanceInsideWall = [wall = layout.outline](const Vec2& point) { return -distanceOutside(wall, point); };
     game.playBounds = layout.playBounds;
     game.StartPosition = world.create("StartPosition")
                              .setPosition(layout.tee.position + kUp * kBallRadius)

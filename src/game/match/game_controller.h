@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <ranges>
 #include <string>
@@ -151,6 +152,8 @@ public:
     Ref<GameObject> handObject;
     /// Where attacks may be placed: minimum x, maximum x, minimum z and maximum z.
     Vec4 attackRect{0};
+    /// Of a point's x and z; below 0 where that rectangle reaches past a bend or a rounded corner.
+    std::function<float(const Vec2&)> distanceInsideWall;
     /// A ball outside this has left the course.
     Bounds playBounds{};
     Ref<CameraController> cameraController;

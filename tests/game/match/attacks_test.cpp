@@ -131,6 +131,23 @@ TEST(Placement, AMineCannotLieOnABallOrOffTheCourse) {
     EXPECT_EQ(mine->name(), "Mine0");
 }
 
+TEST(Placement, AMineLeavesABallAtTheWallGentlyAndStaysInsideTheBend) {
+    MatchTable table{2, "Road"};
+    constexpr float kKerb = -11;  // along z, before the bend
+    table.pieces(0, 0).playerBall->setPosition({-10, table.ball(0, 0).y, kKerb + 0.5f});
+    table.arm(0, kMineAttack);
+    drive::Device& ada = table.at(0).wait(0.1f).tap("AttackButton").wait(1);
+    const Ref<GameObject> mine = table.game(0).placement().activeAttackObject;
+    const Vec2 slightlyUp = table.middle() + Vec2{0, 40};
+    ada.drag(slightlyUp, slightlyUp, 1);
+    EXPECT_TRUE(mine->require<PlaceAttackController>().inValidPosition);
+
+    // Straight on, the road bends away at x = 8 and the rectangle goes on to 44.
+    const Vec2 farUp = table.middle() + Vec2{0, 200};
+    ada.drag(farUp, farUp, 3);
+    EXPECT_NEAR(mine->position().x, 7, 2);
+}
+
 TEST(Placement, NamesAreUniqueWhoeverNumbersThem) {
     MatchTable table{1};
     table.strikeAside(0);

@@ -31,6 +31,8 @@ using shell::SoundsController;
 /// Units a frame, at full deflection.
 constexpr float kJoystickStep = 0.6f;
 constexpr float kTouchStep = 0.8f;
+/// Less than a ball's radius: an attack begins at the ball, and must be able to leave one that lies against the wall.
+constexpr float kWallClearance = 0.4f;
 constexpr float kDropHeight = 30;
 constexpr float kDropReach = 50;
 /// As the group and index of an emoji: this participant is placing an attack.
@@ -188,7 +190,8 @@ void Placement::moveAttack(const Vec2& direction, float distance) {
     const Vec3 step = angleAxis(cameraYaw(), kUp) * normalized(Vec3{direction.x, 0, direction.y}) * distance;
     const Vec3 to = activeAttackObject->position() + step;
     const Vec4& area = game_.attackRect;
-    if (area.x < to.x && to.x < area.y && area.z < to.z && to.z < area.w)
+    const bool inArea = area.x < to.x && to.x < area.y && area.z < to.z && to.z < area.w;
+    if (inArea && game_.distanceInsideWall(flat(to)) > kWallClearance)
         dropToGround(activeAttackObject->setPosition(to));
 }
 

@@ -60,13 +60,13 @@ void PostGamePanelHandler::showPanel(const MatchResult& result, const std::vecto
     coinsText->setNumber(result.coinsWon);
     ticketsText->setNumber(result.ticketsWon);
     setLocalPlayerWon(result.localSeat == result.winner);
-    // Its chat picker opens over the cards beside it.
-    cards.at(result.localSeat).root->moveToLastSibling();
+    sendPlayerPanelToFront();
     run(showPanelWithAnimationTime(kGrowTime));
 }
 
 void PostGamePanelHandler::setPanelInfo(int seat, const MatchResult& result, const BasePlayer& participant, float x) {
     const Card& card = cards[seat];
+    if (seat == result.localSeat) playerPanel_ = card.root;
     ui::rectOf(*card.root).anchoredPosition.x = x;
     // The picker is wider than a card, and would leave the screen from an outer one.
     if (GameObject* picker = card.root->findChild("ChatSelectionPanel")) ui::rectOf(*picker).anchoredPosition.x = -x;

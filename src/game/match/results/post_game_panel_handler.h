@@ -66,7 +66,11 @@ public:
 
 private:
     void setPanelInfo(int seat, const MatchResult& result, const BasePlayer& participant, float x);
+    /// The local card's chat picker opens over the cards beside it.
+    void sendPlayerPanelToFront() { playerPanel_->moveToLastSibling(); }
     Routine showPanelWithAnimationTime(float duration);
+
+    Ref<GameObject> playerPanel_;
 };
 
 }  // namespace varlo::match
