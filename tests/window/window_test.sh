@@ -43,15 +43,16 @@ refuses 'assets' "$varlo" --assets "$data/nowhere"
 refuses 'PromoMine' "$varlo" --scene Nowhere
 refuses 'display' env -u DISPLAY -u WAYLAND_DISPLAY "$varlo" --data-dir "$data/blind"
 
-"$varlo" --size 640x360 2>"$data/errors" &
+"$varlo" --size 800x450 2>"$data/errors" &
 game=$!
 until_logged 'Name:OnboardingNew' true
 grep -q 'playing without sound' "$data/errors" || fail 'it did not say that there is no sound'
 window=$(xdotool search --sync --name 'Varlo Zelkin' | head -n 1)
-xdotool windowmove "$window" 0 0 windowsize "$window" 800 450
 
 until_logged 'Hit Trigger:Gem' pull_ball
 : >"$log"
+# Only now: a resize that lands in the middle of a pull would turn the aim. From here on any touch will do.
+xdotool windowsize "$window" 900 500
 until_logged 'Name:HomeScene' pull_ball
 
 kill -TERM "$game"
