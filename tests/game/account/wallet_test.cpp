@@ -92,6 +92,30 @@ TEST_F(Wallet, DailyTicketsGrowToFiveAndFallBackAfterAGap) {
     EXPECT_EQ(dateOf(reminders[0].due), dateOf(driver.clock().localNow() + 24h));
 }
 
+TEST(DailyTickets, AreWonOnceADayWhicheverWayTheClockIsMoved) {
+    // Each move of the calendar is followed by a match end, which claims whatever is available.
+    const struct {
+        const char* moves;
+        std::vector<std::chrono::hours> shifts;
+        std::vector<int> claimed;
+    } cases[] = {
+        {"back a day", {0h, -24h, 24h, 24h}, {1, 0, 0, 2}},
+        {"forward and back", {24h, -24h, 24h, 24h}, {1, 0, 0, 2}},
+        {"a real next day", {0h, 24h}, {1, 2}},
+    };
+    for (const auto& [moves, shifts, expected] : cases) {
+        drive::Driver driver;
+        auto& player = playerOf(named(driver, "ann"));
+        std::vector<int> claimed;
+        for (const auto shift : shifts) {
+            driver.shiftDate(shift);
+            const int tickets = claimed.emplace_back(player.availableTickets());
+            if (tickets > 0) player.onUsedDailyTickets(tickets);
+        }
+        EXPECT_EQ(claimed, expected) << moves;
+    }
+}
+
 TEST(RoomFees, CostOnTheServerWhatTheGameShows) {
     const server::Catalogue catalogue = server::loadCatalogue(Resources{});
     for (size_t course = 0; course < match::LevelInfo::roomPrices.size(); ++course)

@@ -42,6 +42,17 @@ TEST_P(BotsOfARoom, JoinALonePlayerAndPlayToTheEnd) {
 
 INSTANTIATE_TEST_SUITE_P(, BotsOfARoom, testing::Values(2, 4), testing::PrintToStringParamName());
 
+TEST_F(Bots, LeaveTheDaysGoldTicketsToBeWonOnceWhenTheClockIsSetBack) {
+    for (const auto shift : {0h, -24h}) {
+        driver.shiftDate(shift);
+        startAgainstOneBot();
+        drive::playOut(driver);
+        onResults(ada).tap("ContinueButton").waitScene(scenes::kPublicLobby).tap("BackButton").waitScene(scenes::kHome);
+    }
+    EXPECT_EQ(playerOf(ada).playerTicketsGold, 1);
+    EXPECT_EQ(inventoryOnServer(ada).currencies.at("GT"), 1);
+}
+
 TEST_F(Bots, MakeWayForAHumanEvenDuringTheCountdown) {
     Device& bob = player("bob");
     enterRoom(ada, 4).tap("BlueButton");

@@ -23,7 +23,9 @@ std::optional<LocalTime> DailyTickets::lastGoldTicketDateTime() const {
 
 int DailyTickets::availableTickets() {
     const std::optional<LocalTime> claim = lastGoldTicketDateTime();
-    if (claim && dateOf(*claim) == dateOf(now())) return 0;
+    // A claim dated after today was made before the clock was set back: it is today's, or the streak would grow with
+    // every move of the clock.
+    if (claim && dateOf(*claim) >= dateOf(now())) return 0;
     clearReminders();
     if (!claim || now() - *claim >= kStreakBreak) settings().setInt(keys::kTicketStreak, 0);
     return std::clamp(settings().getInt(keys::kTicketStreak), 0, kMostTickets - 1) + 1;
