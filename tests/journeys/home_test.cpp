@@ -10,6 +10,7 @@
 #include "game/shell/loading/loading_animator_controller.h"
 #include "game/shell/loading/loading_pieces.h"
 #include "game/shell/sound/sounds_controller.h"
+#include "support/match_table.h"
 
 namespace varlo::drive {
 namespace {
@@ -159,6 +160,16 @@ TEST_F(Calendar, TheDaysGamesCountBeginsAnewEachDayWhateverTheStampWas) {
         EXPECT_EQ(arrive().tap("CalendarButton").textOf("GamesPlayedText"), "0 games played");
         ada.quit();
     }
+}
+
+TEST_F(Calendar, AGameThatEndsAfterMidnightCountsForTheDayOnWhichItEnded) {
+    EXPECT_EQ(arrive().tap("CalendarButton").textOf("GamesPlayedText"), "0 games played");
+    ada.tap("CloseCalendarButton");
+    test::startSoloMatch(ada, "Professional");
+    driver.shiftDate(10h);  // from the afternoon to past midnight
+    playOut(driver);
+    ada.tap("ContinueButton").waitScene(scenes::kHome, 1);
+    EXPECT_EQ(ada.tap("CalendarButton").textOf("GamesPlayedText"), "1 games played");
 }
 
 TEST_F(Calendar, ShowsTheTicketsOfTheShownMonthAndSkipsWhatDoesNotParse) {

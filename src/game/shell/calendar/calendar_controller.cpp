@@ -50,7 +50,12 @@ struct CalendarShown {
 
 void CalendarController::addGameToCurrentDaysGames(Context& context) {
     auto& settings = context.get<device::SettingsStore>();
-    settings.setInt(kGamesKey, match::addSaturating(settings.getInt(kGamesKey), 1));
+    // A match that began before midnight and ended after it counts for the new day, so the count and its stamp
+    // must first be brought to today; otherwise the next panel would throw this game away with yesterday's.
+    settings.together([&] {
+        const int today = gamesPlayedToday(settings, context.get<Clock>().localNow());
+        settings.setInt(kGamesKey, match::addSaturating(today, 1));
+    });
 }
 
 void CalendarController::saveNumberOfTicketsWonForDate(Context& context, int numberOfTickets) {
