@@ -56,6 +56,18 @@ TEST_F(PrivateMatch, AFourthFriendReplacesTheFirstAndTheListOfMatchesLeadsIn) {
     EXPECT_FALSE(openLobby(bob).tap("ActiveMatchesButton").wait(1).has("PlayerList"));
 }
 
+TEST_F(PrivateMatch, AFriendsMatchIsListedOnceHoweverOftenTheListIsAskedFor) {
+    Device& cyd = friendOfAda("cyd");
+    invite({"bob", "cyd"});
+    openLobby(cyd.tap("Join later"));
+    for (int press = 0; press < 3; ++press) cyd.tap("ActiveMatchesButton").wait(1).tap("JoinLaterButton");
+    const std::string list = cyd.tap("ActiveMatchesButton").wait(1).tree();
+    const std::string row = R"(PlayerList "bob, cyd, ada")";
+    const size_t first = list.find(row);
+    ASSERT_NE(first, std::string::npos) << list;
+    EXPECT_EQ(list.find(row, first + 1), std::string::npos) << list;
+}
+
 TEST_F(PrivateMatch, TheHomeScreensListLeadsInAndAVanishedRoomLeavesNothingBehind) {
     Device& cyd = friendOfAda("cyd");
     for (Device* guest : {&bob, &cyd}) guest->quit();

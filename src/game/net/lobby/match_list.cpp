@@ -1,5 +1,7 @@
 #include "game/net/lobby/match_list.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "engine/core/text.h"
@@ -12,6 +14,9 @@ namespace varlo::net {
 
 void MatchList::add(PrivateMatchInfoJSON match) {
     if (!match::LevelInfo::isCourse(match.levelid)) return;
+    // Every request for friends' matches answers with all of them again, and two friends in one room both name it.
+    // A room's name is drawn at random, so it tells one match from another.
+    if (std::ranges::find(matches_, match.name, &PrivateMatchInfoJSON::name) != matches_.end()) return;
     auto& cell = world().instantiate(cellTemplate, content.get()).require<MatchCell>();
     cell.playerList->setText(match.playerNames.empty() ? match.name : join(match.playerNames, ", "));
     cell.details->setText(describeMatch(match));
