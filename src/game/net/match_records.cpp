@@ -79,14 +79,24 @@ std::string membersText(const Texts& names) {
 }
 
 Texts splitMembers(std::string_view members) {
-    return split(replaceAll(std::string{members}, " ", ""), ',');
+    // Display names may hold commas and blanks, so only a separator followed by the next member's mark parts two.
+    constexpr std::string_view kBetween = ", @";
+    constexpr size_t kSeparator = 2;  // the ", " of it; the "@" begins the next member
+    Texts names;
+    if (members.empty()) return names;
+    size_t start = 0;
+    for (size_t at = members.find(kBetween); at != std::string_view::npos; at = members.find(kBetween, start)) {
+        names.emplace_back(members.substr(start, at - start));
+        start = at + kSeparator;
+    }
+    names.emplace_back(members.substr(start));
+    return names;
 }
 
 Texts friendIdsAmong(const Texts& members, const std::vector<account::SocialFriend>& friends) {
     Texts ids;
     for (const account::SocialFriend& each : friends) {
-        // The members have lost their blanks, so a name must too.
-        const std::string name = replaceAll(each.titleDisplayName, " ", "");
+        const std::string& name = each.titleDisplayName;
         const auto isHim = [&](const std::string& member) { return member == "@" + name || member == name; };
         if (std::ranges::any_of(members, isHim)) ids.push_back(each.playFabID);
     }

@@ -51,7 +51,7 @@ struct PrivateMatchInfoJSON {
 
 /// As in "@ann, @bob".
 std::string membersText(const std::vector<std::string>& names);
-/// The pieces of such a text, without blanks and each with its "@".
+/// The members of such a text, each with its "@". A name that holds ", @" itself cannot be told from two.
 std::vector<std::string> splitMembers(std::string_view members);
 /// The backend ids, in the order of `friends`, of those who are among the pieces.
 std::vector<std::string> friendIdsAmong(const std::vector<std::string>& members,

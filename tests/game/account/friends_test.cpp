@@ -1,4 +1,5 @@
 #include "game/net/lobby/match_list.h"
+#include "game/net/popups/join_game_panel_handler.h"
 #include "game/shell/home/home_scene_input_handler.h"
 #include "services/cloud/cloud.h"
 #include "support/account_steps.h"
@@ -77,6 +78,19 @@ TEST_F(Friends, AFriendsRunningMatchIsListedAtHomeAndNotAgainAfterABrokenLink) {
     bob.wait(1).network() = {};
     ASSERT_EQ(bob.wait(5).logged("server is back"), 1);
     EXPECT_EQ(home.gamesInPlay->size(), 1U);
+}
+
+TEST_F(Friends, AnInvitationKnowsTheFriendsAmongItsMembersWhateverTheirNames) {
+    Device& mary = named(driver, "mary ann");
+    befriend(bob, mary);
+    befriend(bob, ann);
+    const std::string maryID = playerOf(mary).playfabID;
+    playerOf(mary).updateCurrentMatchInformation(false, "room", "word", "Road", {maryID, bobID, annID},
+                                                 {"bob, jr", "ann", "mary ann"}, net::kGroupMatch);
+    EXPECT_EQ(bob.waitText("You're invited").textOf("PlayersText"), "@bob, jr, @ann, @mary ann");
+    const net::PrivateMatchInfoJSON& invited = bob.find<net::JoinGamePanelHandler>("JoinGamePanel(Clone)").matchInfo;
+    EXPECT_THAT(invited.playerNames, ElementsAre("@bob, jr", "@ann", "@mary ann"));
+    EXPECT_THAT(invited.playerids, ElementsAre(maryID, annID)) << "in the order of bob's friends";
 }
 
 TEST_F(Friends, WhenBothDeleteNoRejectionIsLeftToEndTheNextFriendship) {
