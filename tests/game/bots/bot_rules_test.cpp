@@ -52,6 +52,9 @@ TEST(BotRules, GeometryOfAimsAndMines) {
     const Bounds grave{{4, 0, -1}, {6, 2, 1}};
     EXPECT_EQ(nearestCorner(grave, {0, 0.5f, 0.1f}), (Vec3{3, 0.5f, 2}));
     EXPECT_EQ(nearestCorner(grave, {0, 0.5f, 0}), (Vec3{3, 0.5f, -2}));
+    // From across a corner the way to the nearest corner would run on into the stone.
+    const Bounds stone{{4, 0, 5.55f}, {6, 2, 6.45f}};
+    EXPECT_EQ(nearestCorner(stone, {1.8f, 0.5f, 3.44f}), (Vec3{3, 0.5f, 7.45f}));
 
     Random random{1};
     for (int i = 0; i < 50; ++i) {

@@ -1,4 +1,7 @@
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "game/bots/ai_controller.h"
+#include "game/layers.h"
 #include "game/match/attacks/attack_kinds.h"
 #include "journeys/online/online_test.h"
 
@@ -107,6 +110,71 @@ TEST_F(Bots, KnowWhoLeadsAndAreSentRoundTheBendOfTheRoad) {
         }
     }
     EXPECT_EQ(queries.getNextTargetGemPos(1, targets), Vec3{0});
+}
+
+/// Counts the times that a ball runs into the object that it is put on.
+/// Counts the balls that run into the object that it is put on.
+class BallCatcher final : public Component, public physics::ContactListener {
+public:
+    void onCollisionEnter(physics::Collider& other) override {
+        if (other.object().layer() == layers::kBall) ++catches;
+    }
+
+    int catches = 0;
+};
+
+TEST_F(Bots, StrikeRoundAnObstacleThatStandsBeforeTheirTarget) {
+    constexpr float kBallRadius = 0.5f;
+    bots::AIController& bot = startAgainstOneBot("Halloween");
+    match::GameController& game = drive::matchOf(ada);
+    GameObject& ball = *bot.basePlayer->playerController->playerBall;
+    const auto& physics = ada.context().get<physics::Physics>();
+    const auto nearestObstacle = [&](const Vec2& near) {
+        GameObject* found = nullptr;
+        for (GameObject* each : ada.world().find("Obstacles")->children())
+            if (!found || glm::distance(flat(each->position()), near) < glm::distance(flat(found->position()), near))
+                found = each;
+        return found;
+    };
+
+    // The obstacle before the bot's next target, and where its ball lies behind it: straight behind, off to one side,
+    // close by, or across a corner of it.
+    const struct {
+        int progress;
+        Vec2 obstacleNear;
+        float behind;
+        float aside;
+    } cases[] = {{0, {18, 4.5f}, 3, 0}, {0, {18, 4.5f}, 3, 1}, {0, {18, 4.5f}, 2, -1.2f}, {0, {20, 0}, 4, 0},
+                 {1, {5, 6}, 3, 0},     {1, {5, 6}, 5, 0.5f},  {1, {5, 6}, 2, -0.5f}};
+    for (const auto& [progress, obstacleNear, behind, aside] : cases) {
+        const std::string where = fmt::format("{} behind and {} beside the obstacle near ({}, {})", behind, aside,
+                                              obstacleNear.x, obstacleNear.y);
+        bot.basePlayer->wicketProgress = progress;
+        const Vec3 gem = networkOf(ada).getNextTargetGemPos(1, 0);
+        const Vec2 target = flat(gem);
+        GameObject& obstacle = *nearestObstacle(obstacleNear);
+        const Bounds box = obstacle.require<physics::Collider>().bounds();
+        const Vec2 centre = flat(box.centre());
+        const Vec2 away = glm::normalize(centre - target);
+        const Vec2 spot = centre + away * (behind + glm::length(flat(box.size())) / 2) + Vec2{-away.y, away.x} * aside;
+        const auto ground = physics.raycast({{spot.x, 50, spot.y}, -kUp}, 100, maskOf(layers::kGround));
+        ASSERT_TRUE(ground) << where;
+
+        drive::waitForTurn(ada);
+        ball.setPosition(ground->point + kUp * kBallRadius);
+        const Vec2 start = flat(ball.position());
+        ASSERT_TRUE(
+            physics.linecast(ball.position(), gem, maskOf(layers::kEnvironmentObjects), physics::Triggers::Ignore))
+            << where;
+        const auto& catcher = obstacle.add<BallCatcher>();
+        game.endTurn();
+        driver.waitUntil("its stroke", [&] { return bot.isInSwing; });
+        driver.waitUntil("the end of it", [&] { return !bot.hasControl; });
+        EXPECT_EQ(catcher.catches, 0) << where;
+        const Vec2 ahead = glm::normalize(target - start);
+        EXPECT_GT(glm::dot(flat(ball.position()) - start, ahead), glm::dot(centre - start, ahead)) << where;
+        destroy(obstacle.require<BallCatcher>());
+    }
 }
 
 class BotWithAnAttack : public Bots, public testing::WithParamInterface<int> {};

@@ -1,6 +1,8 @@
 #include "game/bots/play/bot_rules.h"
 
+#include <algorithm>
 #include <array>
+#include <limits>
 
 #include "engine/core/random.h"
 
@@ -66,9 +68,33 @@ bool shouldGoForAttackPlatform(Random& random, const Situation& situation, float
 Vec3 nearestCorner(const Bounds& obstacle, const Vec3& ball) {
     const Vec3 low = obstacle.min - 1.0f;
     const Vec3 high = obstacle.max + 1.0f;
-    const std::array corners{Vec3{low.x, ball.y, low.z}, Vec3{low.x, ball.y, high.z}, Vec3{high.x, ball.y, low.z},
-                             Vec3{high.x, ball.y, high.z}};
-    return std::ranges::min(corners, {}, [&](const Vec3& corner) { return lengthSquared(corner - ball); });
+    std::array corners{Vec3{low.x, ball.y, low.z}, Vec3{low.x, ball.y, high.z}, Vec3{high.x, ball.y, low.z},
+                       Vec3{high.x, ball.y, high.z}};
+    std::ranges::stable_sort(corners, {}, [&](const Vec3& corner) { return lengthSquared(corner - ball); });
+    // A unit outside is not always enough: from close by, or from across a corner of the box, the way to the nearest
+    // corner runs on into the obstacle. The nearest of those whose way keeps clear of it is taken.
+    const auto clear = std::ranges::find_if(
+        corners, [&](const Vec3& corner) { return !runsInto(obstacle, flat(ball), flat(corner) - flat(ball)); });
+    return clear == corners.end() ? corners.front() : *clear;
+}
+
+bool runsInto(const Bounds& obstacle, const Vec2& ball, const Vec2& direction) {
+    constexpr float kBallRadius = 0.5f;
+    const Vec2 low = flat(obstacle.min), high = flat(obstacle.max);
+    // A ball that already lies within a radius of the box is judged by the box alone, so that it can still roll away.
+    const float margin = std::min(kBallRadius, 0.99f * glm::length(ball - glm::clamp(ball, low, high)));
+    float enters = 0, leaves = std::numeric_limits<float>::infinity();
+    for (int axis = 0; axis < 2; ++axis) {
+        const float from = low[axis] - margin - ball[axis], to = high[axis] + margin - ball[axis];
+        if (direction[axis] == 0) {
+            if (from > 0 || to < 0) return false;
+            continue;
+        }
+        const float first = from / direction[axis], second = to / direction[axis];
+        enters = std::max(enters, std::min(first, second));
+        leaves = std::min(leaves, std::max(first, second));
+    }
+    return enters <= leaves;
 }
 
 Vec3 getNextAttackPosition(Random& random, const Vec3& ball, const Vec3& gem) {

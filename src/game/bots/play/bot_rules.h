@@ -31,8 +31,11 @@ float getHitForce(const Situation& situation, float distance);
 float openingHitForce(Random& random, const Situation& situation, std::string_view malletType, float distance);
 bool shouldGoForAttackPlatform(Random& random, const Situation& situation, float aggressiveness, float distanceToGem,
                                float distanceToAttackPlatform);
-/// Of the four corners a unit outside `obstacle`, at the ball's height.
+/// Of the four corners a unit outside `obstacle`, at the ball's height, the nearest one on the way to which the ball
+/// keeps clear of it; the nearest one of all when there is none.
 Vec3 nearestCorner(const Bounds& obstacle, const Vec3& ball);
+/// Whether a ball that rolls from `ball` in `direction` on the ground plane touches the box of `obstacle`.
+bool runsInto(const Bounds& obstacle, const Vec2& ball, const Vec2& direction);
 /// A place for a mine on a rival's way.
 Vec3 getNextAttackPosition(Random& random, const Vec3& ball, const Vec3& gem);
 
