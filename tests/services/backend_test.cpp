@@ -152,10 +152,30 @@ TEST(Backend, GuessingAPasswordIsSlowedFromAnyNumberOfAddresses) {
     const auto logIn = [&](const char* password) {
         return bed.errorOf(bed.stranger().backend(), &Backend::loginWithUsername, "ann1", password);
     };
-    for (int guess = 0; guess < 10; ++guess) logIn("wrong!");
+    for (int guess = 0; guess < 30; ++guess) logIn("wrong!");
     EXPECT_EQ(logIn("secret"), Error::TooManyRequests);
-    bed.pass(61s);
+    bed.pass(11s);
     EXPECT_EQ(logIn("secret"), 0);
+}
+
+TEST(Backend, AStrangerWhoGuessesFromOneAddressDoesNotLockTheOwnerOut) {
+    ServiceBed bed;
+    bed.ask(bed.member("ann").backend(), &Backend::addUsernamePassword, "ann1", "ann@example.org", "secret");
+    Backend& stranger = bed.stranger().backend();
+    const auto logIn = [&](Backend& from, const char* password) {
+        return bed.errorOf(from, &Backend::loginWithUsername, "ann1", password);
+    };
+    for (int guess = 0; guess < 10; ++guess) EXPECT_EQ(logIn(stranger, "wrong!"), 1003);
+    for (int guess = 0; guess < 2; ++guess) EXPECT_EQ(logIn(stranger, "wrong!"), Error::TooManyRequests);
+    EXPECT_EQ(logIn(stranger, "secret"), Error::TooManyRequests);
+    EXPECT_EQ(logIn(bed.stranger().backend(), "secret"), 0);
+
+    // Going on at the pace that its own allowance allows, one address never wears out the account's.
+    for (int minute = 0; minute < 40; ++minute) {
+        bed.pass(60s);
+        EXPECT_EQ(logIn(stranger, "wrong!"), 1003);
+    }
+    EXPECT_EQ(logIn(bed.stranger().backend(), "secret"), 0);
 }
 
 }  // namespace

@@ -12,7 +12,10 @@ constexpr Rate kMessageRate{2000, 5ms};
 constexpr auto kSilence = 60s;
 constexpr Rate kDeviceLoginRate{200, 1s};
 constexpr Rate kGuessRateByAddress{30, 5s};
-constexpr Rate kGuessRateByTarget{10, 1min};
+/// One address guessing at one account. The owner, from their own address, has an allowance of their own.
+constexpr Rate kGuessRateByAddressAndTarget{10, 1min};
+/// Every address together, at one account. It comes back faster than any one address may spend it.
+constexpr Rate kGuessRateByTarget{30, 10s};
 constexpr Rate kRecoveryMailRate{3, 20min};
 constexpr auto kSweepPeriod = 10s;
 
@@ -34,6 +37,7 @@ AccountHub::AccountHub(Settings settings, Database& database, Secrets& secrets, 
       cloud_(database, directory_, clock),
       deviceLogins_(kDeviceLoginRate, clock),
       guessesByAddress_(kGuessRateByAddress, clock),
+      guessesByAddressAndTarget_(kGuessRateByAddressAndTarget, clock),
       guessesByTarget_(kGuessRateByTarget, clock),
       recoveryMails_(kRecoveryMailRate, clock),
       workers_(settings.workers) {}

@@ -102,6 +102,7 @@ private:
     std::set<std::pair<std::string, ClientId>> online_;
     Allowances deviceLogins_;
     Allowances guessesByAddress_;
+    Allowances guessesByAddressAndTarget_;
     Allowances guessesByTarget_;
     Allowances recoveryMails_;
     Duration nextSweep_{};

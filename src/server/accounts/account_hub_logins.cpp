@@ -19,7 +19,11 @@ void AccountHub::offload(const Caller& caller, Work work, Conclude conclude) {
 }
 
 void AccountHub::countGuess(const Caller& caller, const std::string& target) {
-    require(guessesByAddress_.spend(addressOf(caller.client)) && (target.empty() || guessesByTarget_.spend(target)),
+    const std::string& address = addressOf(caller.client);
+    // In this order, so that an address refused its own share spends nothing of the account's.
+    require(guessesByAddress_.spend(address) &&
+                (target.empty() ||
+                 (guessesByAddressAndTarget_.spend(target + " from " + address) && guessesByTarget_.spend(target))),
             ServiceError::TooManyRequests, kSlowDown);
 }
 
