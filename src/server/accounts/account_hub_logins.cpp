@@ -178,6 +178,8 @@ void AccountHub::resetPassword(const std::string& token, const std::string& pass
             directory_.setPasswordHash(*account, hash);
             tokens_.revokeAll(*account);
         });
+        // Whoever held a stolen login holds it no longer; the owner logs in again with the new password.
+        for (const ClientId client : clientsOf(*account)) drop(client, "its account's password was reset");
         log().info("Player {} reset their password", *account);
         reply(Done{});
     };
