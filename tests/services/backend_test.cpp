@@ -36,6 +36,30 @@ TEST_P(BackendContract, ADeviceLeadsToItsAccountAndNamesAreUnique) {
     EXPECT_EQ(*ask(other, &Backend::loginWithDevice, DeviceKind::Android, "ann", false), bob.id);
 }
 
+TEST(Backend, ANameThatLooksLikeATakenOneOrLikeAPlayerIdIsRefused) {
+    ServiceBed bed;
+    const std::string annID = bed.member("paul ann").id;
+    Backend& bob = bed.member("bob").backend();
+    std::string lowerID = annID;
+    std::ranges::transform(lowerID, lowerID.begin(), [](unsigned char c) { return std::tolower(c); });
+    const std::pair<std::string, int> names[]{
+        {"PAUL ANN", Error::NameNotAvailable},
+        {"\u0440\u0430ul ann", Error::NameNotAvailable},  // with a Cyrillic "r" and "a"
+        {"pauI ann", Error::NameNotAvailable},            // with a capital "i"
+        {"paul\u200Bann", Error::InvalidUsername},        // a zero-width space
+        {"paul\u00A0ann", Error::InvalidUsername},        // a no-break space
+        {"\u202Enna luap", Error::InvalidUsername},       // a right-to-left override
+        {"paul\u3164ann", Error::InvalidUsername},        // a filler that shows nothing
+        {annID, Error::InvalidUsername},
+        {lowerID, Error::InvalidUsername},
+        {"0123456789abcdef0", 0},
+        {"\u0440\u0430ulette", 0},
+    };
+    for (const auto& [name, number] : names)
+        EXPECT_EQ(bed.errorOf(bob, &Backend::setDisplayName, name), number) << name;
+    EXPECT_EQ(bed.errorOf(bed.member("cleo").backend(), &Backend::setDisplayName, "paulette"), Error::NameNotAvailable);
+}
+
 TEST_P(BackendContract, AnAddressAndPasswordLeadToTheAccountAndStayPrivate) {
     ServiceUser& ann = member("ann");
     ServiceUser& bob = member("bob");
