@@ -80,6 +80,37 @@ TEST_P(CloudContract, AnOnlineNoticeReachesOnlyThoseWhoCallItsSenderAFriend) {
     EXPECT_THAT(messages, ElementsAre("bob is online"));
 }
 
+TEST(Cloud, OneSenderCannotFloodAnotherPlayersInbox) {
+    ServiceBed bed;
+    ServiceUser& ann = bed.member("ann");
+    ServiceUser& eve = bed.member("eve");
+    ServiceUser& cleo = bed.member("cleo");
+    std::vector<std::string> heard;
+    for (const char* section : {cloud::kFriendRequests, cloud::kNotificationsQueue, cloud::kFriendRejections})
+        collect(ann, {section, ann.id}, heard);
+    const auto flood = [&](ServiceUser& to, int pushes) {
+        int refused = 0;
+        for (int push = 0; push < pushes; ++push) {
+            const auto sent = bed.ask(eve.cloud(), &Cloud::push, Path{cloud::kNotificationsQueue, to.id},
+                                      invitation(eve.id, to.id, push));
+            if (!sent && sent.error().number == ServiceError::TooManyRequests) ++refused;
+            bed.ask(eve.cloud(), &Cloud::push, Path{cloud::kFriendRejections, to.id}, eve.id);
+        }
+        return refused;
+    };
+    // 400 pushes, over some seconds of the server's clock: 20 go in at once, and one more every 3 s.
+    EXPECT_GT(flood(ann, 200), 150);
+    bed.pass(1s);
+    EXPECT_LE(heard.size(), 30U);
+    EXPECT_EQ(flood(cleo, 5), 0);
+    ServiceUser& bob = bed.member("bob");
+    EXPECT_TRUE(bed.ask(bob.cloud(), &Cloud::push, Path{cloud::kFriendRequests, ann.id}, bob.id + ",bob"));
+
+    heard.clear();
+    bed.pass(60s);
+    EXPECT_EQ(flood(ann, 5), 0);
+}
+
 TEST(Cloud, AListenerMissesAndRepeatsNothingAcrossABreakAndInvitationsExpire) {
     ServiceBed bed;
     ServiceUser& ann = bed.member("ann");

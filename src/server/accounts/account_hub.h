@@ -105,6 +105,7 @@ private:
     Allowances guessesByAddressAndTarget_;
     Allowances guessesByTarget_;
     Allowances recoveryMails_;
+    Allowances pushesToOnePlayer_;
     Duration nextSweep_{};
     /// Last, so that running jobs end before what they use.
     Workers workers_;
