@@ -111,6 +111,29 @@ TEST(Cloud, OneSenderCannotFloodAnotherPlayersInbox) {
     EXPECT_EQ(flood(ann, 5), 0);
 }
 
+TEST(Cloud, StrangersWhoFillAnInboxCannotKeepAFriendsRequestOut) {
+    ServiceBed bed;
+    ServiceUser& ann = bed.member("ann");
+    const Path requests{cloud::kFriendRequests, ann.id};
+    const auto strangersAsk = [&](const std::string& prefix) {
+        for (int stranger = 0; stranger < 32; ++stranger) {
+            ServiceUser& user = bed.member(fmt::format("{}{:02}", prefix, stranger));
+            for (int request = 0; request < 8; ++request)
+                EXPECT_TRUE(bed.ask(user.cloud(), &Cloud::push, requests, user.id + ",x"));
+        }
+    };
+    strangersAsk("stranger");
+    ServiceUser& bob = bed.member("bob");
+    const auto sent = bed.ask(bob.cloud(), &Cloud::push, requests, bob.id + ",bob");
+    ASSERT_TRUE(sent);
+
+    // More of them go on asking, and what goes to make room is theirs.
+    strangersAsk("other");
+    const auto inbox = bed.ask(ann.cloud(), &Cloud::read, requests)->children;
+    EXPECT_EQ(inbox.size(), 250U);
+    EXPECT_EQ(std::ranges::count(inbox, *sent, &cloud::Child::key), 1);
+}
+
 TEST(Cloud, AListenerMissesAndRepeatsNothingAcrossABreakAndInvitationsExpire) {
     ServiceBed bed;
     ServiceUser& ann = bed.member("ann");
