@@ -1,6 +1,7 @@
 #include "server/accounts/directory.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include <fmt/core.h>
 #include <unicode/uchar.h>
