@@ -84,6 +84,32 @@ TEST(Recovery, TheLinkExpiresAfterAnHour) {
     EXPECT_FALSE(bed.local->accounts().isRecoveryToken(token));
 }
 
+TEST(Recovery, AResetEndsEverySessionAndLoginTicketOfTheAccount) {
+    ServiceBed bed;
+    askForMail(bed);
+    const std::string link = linkInOutbox(bed);
+    ServiceUser& thief = bed.stranger();
+    ServiceUser& accomplice = bed.stranger();
+    for (ServiceUser* stolen : {&thief, &accomplice})
+        ASSERT_TRUE(bed.ask(stolen->backend(), &Backend::loginWithEmail, kAddress, "forgotten"));
+    // Away while the reset is made, so that it comes back with the ticket of a login from before it.
+    accomplice.link().reach = server::LinkConditions::Reach::Cut;
+    bed.pass(1s);
+
+    bool reset = false;
+    bed.local->accounts().resetPassword(link.substr(link.find('=') + 1), "brand new!",
+                                        [&reset](const Result<>& done) { reset = static_cast<bool>(done); });
+    bed.until("the reset", [&] { return reset; });
+    accomplice.link() = {};
+    bed.pass(10s);
+    for (ServiceUser* stolen : {&thief, &accomplice, &bed.users[0]}) {
+        EXPECT_FALSE(stolen->backend().loggedIn());
+        EXPECT_EQ(bed.errorOf(stolen->backend(), &Backend::getInventory), ServiceError::NotAuthenticated);
+    }
+    EXPECT_TRUE(bed.ask(bed.users[0].backend(), &Backend::loginWithEmail, kAddress, "brand new!"));
+    EXPECT_TRUE(bed.ask(bed.users[0].backend(), &Backend::getInventory));
+}
+
 /// Agrees to everything that one caller says, and returns it all.
 std::string playRelay(int listener) {
     pollfd waiting{listener, POLLIN};

@@ -36,6 +36,30 @@ TEST_P(BackendContract, ADeviceLeadsToItsAccountAndNamesAreUnique) {
     EXPECT_EQ(*ask(other, &Backend::loginWithDevice, DeviceKind::Android, "ann", false), bob.id);
 }
 
+TEST(Backend, ANameThatLooksLikeATakenOneOrLikeAPlayerIdIsRefused) {
+    ServiceBed bed;
+    const std::string annID = bed.member("paul ann").id;
+    Backend& bob = bed.member("bob").backend();
+    std::string lowerID = annID;
+    std::ranges::transform(lowerID, lowerID.begin(), [](unsigned char c) { return std::tolower(c); });
+    const std::pair<std::string, int> names[]{
+        {"PAUL ANN", Error::NameNotAvailable},
+        {"\u0440\u0430ul ann", Error::NameNotAvailable},  // with a Cyrillic "r" and "a"
+        {"pauI ann", Error::NameNotAvailable},            // with a capital "i"
+        {"paul\u200Bann", Error::InvalidUsername},        // a zero-width space
+        {"paul\u00A0ann", Error::InvalidUsername},        // a no-break space
+        {"\u202Enna luap", Error::InvalidUsername},       // a right-to-left override
+        {"paul\u3164ann", Error::InvalidUsername},        // a filler that shows nothing
+        {annID, Error::InvalidUsername},
+        {lowerID, Error::InvalidUsername},
+        {"0123456789abcdef0", 0},
+        {"\u0440\u0430ulette", 0},
+    };
+    for (const auto& [name, number] : names)
+        EXPECT_EQ(bed.errorOf(bob, &Backend::setDisplayName, name), number) << name;
+    EXPECT_EQ(bed.errorOf(bed.member("cleo").backend(), &Backend::setDisplayName, "paulette"), Error::NameNotAvailable);
+}
+
 TEST_P(BackendContract, AnAddressAndPasswordLeadToTheAccountAndStayPrivate) {
     ServiceUser& ann = member("ann");
     ServiceUser& bob = member("bob");
@@ -152,10 +176,30 @@ TEST(Backend, GuessingAPasswordIsSlowedFromAnyNumberOfAddresses) {
     const auto logIn = [&](const char* password) {
         return bed.errorOf(bed.stranger().backend(), &Backend::loginWithUsername, "ann1", password);
     };
-    for (int guess = 0; guess < 10; ++guess) logIn("wrong!");
+    for (int guess = 0; guess < 30; ++guess) logIn("wrong!");
     EXPECT_EQ(logIn("secret"), Error::TooManyRequests);
-    bed.pass(61s);
+    bed.pass(11s);
     EXPECT_EQ(logIn("secret"), 0);
+}
+
+TEST(Backend, AStrangerWhoGuessesFromOneAddressDoesNotLockTheOwnerOut) {
+    ServiceBed bed;
+    bed.ask(bed.member("ann").backend(), &Backend::addUsernamePassword, "ann1", "ann@example.org", "secret");
+    Backend& stranger = bed.stranger().backend();
+    const auto logIn = [&](Backend& from, const char* password) {
+        return bed.errorOf(from, &Backend::loginWithUsername, "ann1", password);
+    };
+    for (int guess = 0; guess < 10; ++guess) EXPECT_EQ(logIn(stranger, "wrong!"), 1003);
+    for (int guess = 0; guess < 2; ++guess) EXPECT_EQ(logIn(stranger, "wrong!"), Error::TooManyRequests);
+    EXPECT_EQ(logIn(stranger, "secret"), Error::TooManyRequests);
+    EXPECT_EQ(logIn(bed.stranger().backend(), "secret"), 0);
+
+    // Going on at the pace that its own allowance allows, one address never wears out the account's.
+    for (int minute = 0; minute < 40; ++minute) {
+        bed.pass(60s);
+        EXPECT_EQ(logIn(stranger, "wrong!"), 1003);
+    }
+    EXPECT_EQ(logIn(bed.stranger().backend(), "secret"), 0);
 }
 
 }  // namespace

@@ -80,6 +80,60 @@ TEST_P(CloudContract, AnOnlineNoticeReachesOnlyThoseWhoCallItsSenderAFriend) {
     EXPECT_THAT(messages, ElementsAre("bob is online"));
 }
 
+TEST(Cloud, OneSenderCannotFloodAnotherPlayersInbox) {
+    ServiceBed bed;
+    ServiceUser& ann = bed.member("ann");
+    ServiceUser& eve = bed.member("eve");
+    ServiceUser& cleo = bed.member("cleo");
+    std::vector<std::string> heard;
+    for (const char* section : {cloud::kFriendRequests, cloud::kNotificationsQueue, cloud::kFriendRejections})
+        collect(ann, {section, ann.id}, heard);
+    const auto flood = [&](ServiceUser& to, int pushes) {
+        int refused = 0;
+        for (int push = 0; push < pushes; ++push) {
+            const auto sent = bed.ask(eve.cloud(), &Cloud::push, Path{cloud::kNotificationsQueue, to.id},
+                                      invitation(eve.id, to.id, push));
+            if (!sent && sent.error().number == ServiceError::TooManyRequests) ++refused;
+            bed.ask(eve.cloud(), &Cloud::push, Path{cloud::kFriendRejections, to.id}, eve.id);
+        }
+        return refused;
+    };
+    // 400 pushes, over some seconds of the server's clock: 20 go in at once, and one more every 3 s.
+    EXPECT_GT(flood(ann, 200), 150);
+    bed.pass(1s);
+    EXPECT_LE(heard.size(), 30U);
+    EXPECT_EQ(flood(cleo, 5), 0);
+    ServiceUser& bob = bed.member("bob");
+    EXPECT_TRUE(bed.ask(bob.cloud(), &Cloud::push, Path{cloud::kFriendRequests, ann.id}, bob.id + ",bob"));
+
+    heard.clear();
+    bed.pass(60s);
+    EXPECT_EQ(flood(ann, 5), 0);
+}
+
+TEST(Cloud, StrangersWhoFillAnInboxCannotKeepAFriendsRequestOut) {
+    ServiceBed bed;
+    ServiceUser& ann = bed.member("ann");
+    const Path requests{cloud::kFriendRequests, ann.id};
+    const auto strangersAsk = [&](const std::string& prefix) {
+        for (int stranger = 0; stranger < 32; ++stranger) {
+            ServiceUser& user = bed.member(fmt::format("{}{:02}", prefix, stranger));
+            for (int request = 0; request < 8; ++request)
+                EXPECT_TRUE(bed.ask(user.cloud(), &Cloud::push, requests, user.id + ",x"));
+        }
+    };
+    strangersAsk("stranger");
+    ServiceUser& bob = bed.member("bob");
+    const auto sent = bed.ask(bob.cloud(), &Cloud::push, requests, bob.id + ",bob");
+    ASSERT_TRUE(sent);
+
+    // More of them go on asking, and what goes to make room is theirs.
+    strangersAsk("other");
+    const auto inbox = bed.ask(ann.cloud(), &Cloud::read, requests)->children;
+    EXPECT_EQ(inbox.size(), 250U);
+    EXPECT_EQ(std::ranges::count(inbox, *sent, &cloud::Child::key), 1);
+}
+
 TEST(Cloud, AListenerMissesAndRepeatsNothingAcrossABreakAndInvitationsExpire) {
     ServiceBed bed;
     ServiceUser& ann = bed.member("ann");

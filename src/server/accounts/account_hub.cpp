@@ -12,8 +12,14 @@ constexpr Rate kMessageRate{2000, 5ms};
 constexpr auto kSilence = 60s;
 constexpr Rate kDeviceLoginRate{200, 1s};
 constexpr Rate kGuessRateByAddress{30, 5s};
-constexpr Rate kGuessRateByTarget{10, 1min};
+/// One address guessing at one account. The owner, from their own address, has an allowance of their own.
+constexpr Rate kGuessRateByAddressAndTarget{10, 1min};
+/// Every address together, at one account. It comes back faster than any one address may spend it.
+constexpr Rate kGuessRateByTarget{30, 10s};
 constexpr Rate kRecoveryMailRate{3, 20min};
+/// Into the sections of one player, or into the online notices. Each push may open something on the receiver's
+/// device; a player sends a handful, to a friend that they answer or invite.
+constexpr Rate kPushRateToOnePlayer{20, 3s};
 constexpr auto kSweepPeriod = 10s;
 
 std::string topicOf(const std::string& account) {
@@ -34,8 +40,10 @@ AccountHub::AccountHub(Settings settings, Database& database, Secrets& secrets, 
       cloud_(database, directory_, clock),
       deviceLogins_(kDeviceLoginRate, clock),
       guessesByAddress_(kGuessRateByAddress, clock),
+      guessesByAddressAndTarget_(kGuessRateByAddressAndTarget, clock),
       guessesByTarget_(kGuessRateByTarget, clock),
       recoveryMails_(kRecoveryMailRate, clock),
+      pushesToOnePlayer_(kPushRateToOnePlayer, clock),
       workers_(settings.workers) {}
 
 void AccountHub::dispatch(const Caller& caller, const wire::Request::Body& request) {
@@ -155,6 +163,8 @@ Done AccountHub::handle(const Caller& caller, const wire::SetNode& request) {
 
 std::string AccountHub::handle(const Caller& caller, const wire::PushChild& request) {
     const std::string& writer = cloudAccountOf(caller);
+    require(pushesToOnePlayer_.spend(writer + " to " + request.path.owner), ServiceError::TooManyRequests,
+            "Too many entries for one player; try again later");
     const cloud::Child child = cloud_.push(writer, request.path, request.value);
     if (request.path.section == cloud::kIsOnlineQueue) announceOnline(writer, child.value);
     for (const ClientId client : clientsOf(request.path.owner))

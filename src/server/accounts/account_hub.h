@@ -102,8 +102,10 @@ private:
     std::set<std::pair<std::string, ClientId>> online_;
     Allowances deviceLogins_;
     Allowances guessesByAddress_;
+    Allowances guessesByAddressAndTarget_;
     Allowances guessesByTarget_;
     Allowances recoveryMails_;
+    Allowances pushesToOnePlayer_;
     Duration nextSweep_{};
     /// Last, so that running jobs end before what they use.
     Workers workers_;

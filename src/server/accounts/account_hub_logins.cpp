@@ -19,7 +19,11 @@ void AccountHub::offload(const Caller& caller, Work work, Conclude conclude) {
 }
 
 void AccountHub::countGuess(const Caller& caller, const std::string& target) {
-    require(guessesByAddress_.spend(addressOf(caller.client)) && (target.empty() || guessesByTarget_.spend(target)),
+    const std::string& address = addressOf(caller.client);
+    // In this order, so that an address refused its own share spends nothing of the account's.
+    require(guessesByAddress_.spend(address) &&
+                (target.empty() ||
+                 (guessesByAddressAndTarget_.spend(target + " from " + address) && guessesByTarget_.spend(target))),
             ServiceError::TooManyRequests, kSlowDown);
 }
 
@@ -174,6 +178,8 @@ void AccountHub::resetPassword(const std::string& token, const std::string& pass
             directory_.setPasswordHash(*account, hash);
             tokens_.revokeAll(*account);
         });
+        // Whoever held a stolen login holds it no longer; the owner logs in again with the new password.
+        for (const ClientId client : clientsOf(*account)) drop(client, "its account's password was reset");
         log().info("Player {} reset their password", *account);
         reply(Done{});
     };

@@ -107,7 +107,7 @@ cloud::Child CloudStore::push(const std::string& player, const Path& path, const
         database_.run(R"(DELETE FROM cloud_children WHERE id IN (SELECT id FROM cloud_children
                          WHERE section = ? AND owner = ? AND writer = ? ORDER BY id DESC LIMIT -1 OFFSET ?))",
                       {path.section, path.owner, player, kMostPerWriterInNode - 1});
-        if (section != Section::OnlineNotices) checkRoomFor(player, path);
+        if (section != Section::OnlineNotices) makeRoomFor(player, path);
         database_.run(
             "INSERT INTO cloud_children (section, owner, writer, value, expires) VALUES (?, ?, ?, ?, nullif(?, 0))",
             {path.section, path.owner, player, stored, passing ? now() + kPassingLifetime.count() : 0});
@@ -116,12 +116,21 @@ cloud::Child CloudStore::push(const std::string& player, const Path& path, const
     return {key, stored};
 }
 
-void CloudStore::checkRoomFor(const std::string& writer, const Path& path) const {
+void CloudStore::makeRoomFor(const std::string& writer, const Path& path) {
     require(directory_.get(path.owner).id == path.owner, ServiceError::AccountNotFound, "There is no such player");
+    const int64_t written = database_.number("SELECT count(*) FROM cloud_children WHERE writer = ?", {writer});
+    require(written < kMostPerWriter, ServiceError::LimitExceeded, "Too many entries");
     const int64_t inInbox = database_.number("SELECT count(*) FROM cloud_children WHERE section = ? AND owner = ?",
                                              {path.section, path.owner});
-    const int64_t written = database_.number("SELECT count(*) FROM cloud_children WHERE writer = ?", {writer});
-    require(inInbox < kMostPerInbox && written < kMostPerWriter, ServiceError::LimitExceeded, "Too many entries");
+    if (inInbox < kMostPerInbox) return;
+    // A full inbox still takes an entry. The oldest of whoever has the most there makes way for it, so that strangers
+    // who ask over and over, or accounts made for the purpose, cannot keep out the one request of a friend.
+    database_.run(R"(DELETE FROM cloud_children WHERE id IN (SELECT id FROM cloud_children AS entry
+                     WHERE section = ? AND owner = ?
+                     ORDER BY (SELECT count(*) FROM cloud_children
+                               WHERE section = entry.section AND owner = entry.owner AND writer = entry.writer) DESC, id
+                     LIMIT ?))",
+                  {path.section, path.owner, inInbox - kMostPerInbox + 1});
 }
 
 void CloudStore::removeChild(const std::string& player, const Path& path, const std::string& key) {

@@ -25,7 +25,7 @@ public:
 
 private:
     int64_t now() const { return clock_.utcNow().time_since_epoch().count(); }
-    void checkRoomFor(const std::string& writer, const cloud::Path& path) const;
+    void makeRoomFor(const std::string& writer, const cloud::Path& path);
     std::vector<cloud::Child> children(const std::string& player, const cloud::Path& path,
                                        const std::string& after) const;
 

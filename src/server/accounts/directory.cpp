@@ -1,8 +1,12 @@
 #include "server/accounts/directory.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include <fmt/core.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
+#include <unicode/uspoof.h>
 
 #include "server/core/refusal.h"
 #include "services/wire/codec.h"
@@ -15,8 +19,40 @@ using backend::Identifier;
 constexpr size_t kIdBytes = 8;
 constexpr int kMostDevices = 16;
 
-bool isControl(char32_t point) {
-    return point < 0x20 || (point >= 0x7F && point < 0xA0);
+/// Controls, format characters such as zero-width spaces and direction overrides, spaces other than the plain one,
+/// and whatever has no meaning yet or shows differently from font to font.
+bool isUnseen(char32_t point) {
+    const auto type = static_cast<UCharCategory>(u_charType(static_cast<UChar32>(point)));
+    const bool otherSpace = point != ' ' && (u_isUWhiteSpace(static_cast<UChar32>(point)) || type == U_SPACE_SEPARATOR);
+    return otherSpace || type == U_CONTROL_CHAR || type == U_FORMAT_CHAR || type == U_UNASSIGNED ||
+           type == U_PRIVATE_USE_CHAR || type == U_SURROGATE || type == U_LINE_SEPARATOR ||
+           type == U_PARAGRAPH_SEPARATOR ||
+           u_hasBinaryProperty(static_cast<UChar32>(point), UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
+}
+
+/// Adding a friend by a name that nobody has tries it as an id, so a name of that shape could stand in for a player.
+bool looksLikeId(const std::string& name) {
+    return name.size() == 2 * kIdBytes && std::ranges::all_of(name, [](unsigned char c) { return std::isxdigit(c); });
+}
+
+/// What a name looks like: names with the same skeleton are told apart by nobody. Case is left out, as in `find`.
+std::string skeletonOf(const std::string& name) {
+    static const auto checker = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        USpoofChecker* opened = uspoof_open(&status);
+        if (U_FAILURE(status)) throw std::runtime_error(fmt::format("No spoof checker: {}", u_errorName(status)));
+        return std::unique_ptr<USpoofChecker, decltype(&uspoof_close)>{opened, uspoof_close};
+    }();
+    const auto skeleton = [](const icu::UnicodeString& text) {
+        UErrorCode status = U_ZERO_ERROR;
+        icu::UnicodeString result;
+        uspoof_getSkeletonUnicodeString(checker.get(), 0, text, result, &status);
+        if (U_FAILURE(status)) throw std::runtime_error(fmt::format("No skeleton: {}", u_errorName(status)));
+        return result;
+    };
+    // Folded between two skeletons, so that a capital that looks like another small letter counts as that letter.
+    std::string text;
+    return skeleton(skeleton(icu::UnicodeString::fromUTF8(name)).foldCase()).toUTF8String(text);
 }
 
 std::string deviceDigest(backend::DeviceKind kind, const std::string& deviceId) {
@@ -36,8 +72,17 @@ Sql lookUpBy(Identifier by) {
 void checkName(const std::string& name) {
     const std::u32string points = wire::codePointsOf(name).value_or(U"");
     require(points.size() >= 3 && points.size() <= 25, ServiceError::InvalidUsername, "A name has 3 to 25 characters");
-    require(std::ranges::none_of(points, isControl) && points.front() != ' ' && points.back() != ' ',
+    require(std::ranges::none_of(points, isUnseen) && points.front() != ' ' && points.back() != ' ',
             ServiceError::InvalidUsername, "The name has a character that cannot be seen");
+}
+
+Directory::Directory(Database& database, Secrets& secrets) : database_(database), secrets_(secrets) {
+    // Names given by a server that did not keep their skeletons.
+    database_.transaction([&] {
+        for (const auto& row : database_.rows(
+                 "SELECT id, display_name FROM accounts WHERE display_name NOTNULL AND name_skeleton ISNULL"))
+            database_.run("UPDATE accounts SET name_skeleton = ? WHERE id = ?", {skeletonOf(row[1]), row[0]});
+    });
 }
 
 void checkEmail(const std::string& email) {
@@ -74,7 +119,13 @@ Account Directory::get(Identifier by, const std::string& value) const {
 
 void Directory::rename(const std::string& account, const std::string& name) {
     checkName(name);
-    const int changed = database_.run("UPDATE OR IGNORE accounts SET display_name = ? WHERE id = ?", {name, account});
+    require(!looksLikeId(name), ServiceError::InvalidUsername, "A name cannot look like a player's id");
+    const std::string skeleton = skeletonOf(name);
+    const auto lookAlike =
+        database_.text("SELECT id FROM accounts WHERE name_skeleton = ? AND id != ?", {skeleton, account});
+    require(!lookAlike, ServiceError::NameNotAvailable, "Somebody has that name already");
+    const int changed = database_.run("UPDATE OR IGNORE accounts SET display_name = ?, name_skeleton = ? WHERE id = ?",
+                                      {name, skeleton, account});
     require(changed == 1, ServiceError::NameNotAvailable, "Somebody has that name already");
 }
 

@@ -27,13 +27,14 @@ void checkPassword(const std::string& password);
 /// Who there is, and the names, devices and social accounts that lead to each.
 class Directory {
 public:
-    Directory(Database& database, Secrets& secrets) : database_(database), secrets_(secrets) {}
+    Directory(Database& database, Secrets& secrets);
 
     /// The case of ASCII letters does not matter.
     std::optional<Account> find(backend::Identifier by, const std::string& value) const;
     /// Refuses when there is none.
     Account get(backend::Identifier by, const std::string& value) const;
     Account get(const std::string& id) const { return get(backend::Identifier::PlayerId, id); }
+    /// Refuses a name that looks like another's, whatever the letters that it is written with.
     void rename(const std::string& account, const std::string& name);
 
     std::optional<std::string> accountOfDevice(backend::DeviceKind kind, const std::string& deviceId) const;

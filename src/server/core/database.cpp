@@ -8,7 +8,7 @@
 namespace varlo::server {
 namespace {
 
-constexpr int kSchemaVersion = 1;
+constexpr int kSchemaVersion = 2;
 constexpr const char* kSchema = R"(
     CREATE TABLE accounts (
         id TEXT PRIMARY KEY,
@@ -16,7 +16,9 @@ constexpr const char* kSchema = R"(
         username TEXT UNIQUE COLLATE NOCASE,
         email TEXT UNIQUE COLLATE NOCASE,
         password_hash TEXT,
-        social_id TEXT UNIQUE);
+        social_id TEXT UNIQUE,
+        name_skeleton TEXT);
+    CREATE INDEX accounts_by_name_skeleton ON accounts (name_skeleton);
     CREATE TABLE devices (digest TEXT PRIMARY KEY, account TEXT NOT NULL);
     CREATE INDEX devices_by_account ON devices (account);
     CREATE TABLE social_users (id TEXT PRIMARY KEY, name TEXT UNIQUE COLLATE NOCASE, password_hash TEXT NOT NULL);
@@ -37,6 +39,12 @@ constexpr const char* kSchema = R"(
     CREATE INDEX cloud_children_by_node ON cloud_children (section, owner, writer);
     CREATE INDEX cloud_children_by_writer ON cloud_children (writer);
     CREATE INDEX cloud_children_by_expiry ON cloud_children (expires);
+)";
+
+/// What version 2 added. The directory fills it in for names given before.
+constexpr const char* kNameSkeletons = R"(
+    ALTER TABLE accounts ADD COLUMN name_skeleton TEXT;
+    CREATE INDEX accounts_by_name_skeleton ON accounts (name_skeleton);
 )";
 
 /// SQLite gives its journals the permissions of the file.
@@ -80,6 +88,7 @@ Database::Database(const std::filesystem::path& file) : connection_(std::make_un
         const int64_t version = number("PRAGMA user_version");
         if (version > kSchemaVersion) throw std::runtime_error(file.string() + " was written by a newer server");
         if (version == 0) database.exec(kSchema + ("PRAGMA user_version = " + std::to_string(kSchemaVersion)));
+        if (version == 1) database.exec(kNameSkeletons + ("PRAGMA user_version = " + std::to_string(kSchemaVersion)));
     });
 }
 

@@ -62,6 +62,8 @@ protected:
     void answer(const Caller& caller, wire::Response::Body body);
     /// Runs `work`, and answers with an error when it throws.
     void attempt(const Caller& caller, const std::function<void()>& work);
+    /// Closes the link, which the client notices.
+    void drop(ClientId id, std::string_view reason);
     const std::string& addressOf(ClientId id) const { return clients_.at(id).address; }
     bool isOpen(ClientId id) const { return clients_.contains(id); }
     const Clock& clock() const { return clock_; }
@@ -81,8 +83,6 @@ private:
     virtual void dispatch(const Caller& caller, const wire::Request::Body& request) = 0;
     virtual void onClosed(ClientId id) = 0;
     virtual void onTick() {}
-
-    void drop(ClientId id, std::string_view reason);
 
     Limits limits_;
     const Clock& clock_;

@@ -118,6 +118,34 @@ TEST_F(Friends, AWithdrawnRequestGoesAndOneMadeAfterADeletionStays) {
     EXPECT_THAT(friendsOf(bob), ElementsAre("ann mutual"));
 }
 
+TEST_F(Friends, ASenderWhoAsksAgainAndAgainOpensOnePopup) {
+    const auto popups = [&] {
+        const std::string tree = bob.tree();
+        int count = 0;
+        for (size_t at = tree.find("Friend Request?"); at != std::string::npos;
+             at = tree.find("Friend Request?", at + 1))
+            ++count;
+        return count;
+    };
+    // Past the check that the game makes before it asks, as a modified one would.
+    auto& cloud = ann.context().get<cloud::Cloud>();
+    const auto ask = [&](int times) {
+        for (int request = 0; request < times; ++request) cloud.push({cloud::kFriendRequests, bobID}, annID + ",ann");
+        bob.wait(1);
+    };
+    ask(4);
+    EXPECT_EQ(popups(), 1);
+    bob.tap("CloseButton").wait(0.5f);
+    EXPECT_EQ(popups(), 0);
+
+    // Closed, it comes again with the next request; answered, it has gone for good.
+    ask(2);
+    EXPECT_EQ(popups(), 1);
+    bob.tap("AcceptButton").wait(0.5f);
+    EXPECT_EQ(popups(), 0);
+    EXPECT_THAT(friendsOf(bob), testing::Contains(testing::StartsWith("ann ")));
+}
+
 TEST_F(Friends, ASwitchOfAccountLeavesTheOldFriendsAndInboxBehind) {
     befriend(ann, bob);
     Device& cleo = named(driver, "cleo");

@@ -187,6 +187,11 @@ std::optional<SocialFriend> FriendsList::takeRequest(const std::string& playerID
 void FriendsList::showFriendRequestPanel(const SocialFriend& potentialFriend) {
     GameObject* canvas = world().find("Canvas");
     if (!canvas) return;
+    // Each request that arrives again would open one more, and anyone can ask as often as they like.
+    for (FriendRequestPanelInputHandler* open : canvas->allInChildren<FriendRequestPanelInputHandler>()) {
+        if (!open->asksAbout(potentialFriend.playFabID)) continue;
+        return open->setRequestKey(potentialFriend.firebaseDataID);
+    }
     const std::string picture = player().context().shared<PictureCatalogue>().image(potentialFriend.profilePicName);
     world()
         .instantiate(FriendRequestPanelInputHandler::kTemplate, canvas)

@@ -20,6 +20,10 @@ public:
     /// `profilePicture` is an image resource.
     void showWithInfo(const std::string& playerName, const std::string& playerID, const std::string& dbID,
                       const std::string& profilePicture);
+    /// Whether it is still asking about a request from that player.
+    bool asksAbout(const std::string& playerID) const { return !closing_ && playerID_ == playerID; }
+    /// A newer record of the same request replaces the one that it answers.
+    void setRequestKey(const std::string& dbID) { dbID_ = dbID; }
     void onAcceptPressed();
     void onRejectPressed();
     /// Leaves the request unanswered.
