@@ -107,6 +107,32 @@ TEST_F(HostilePeer, CannotPlayOutOfTurnNorRemoveWhatIsNoAttack) {
     EXPECT_FALSE(bob.has("ChatText"));
 }
 
+TEST_F(HostilePeer, CannotWinForASeatThatIsNotOnItsLastTarget) {
+    const Devices all = startMatch(3);
+    Device& ada = *all[0];
+    const int last = static_cast<int>(drive::matchOf(ada).Targets.size()) - 1;
+    struct Claim {
+        int seat;
+        int progressSentFirst;
+        bool believed;
+    };
+    // The turn holder may win for anyone, once that ball has passed every target but the last.
+    int refused = 0;
+    for (const auto [seat, progress, believed] :
+         {Claim{0, 0, false}, Claim{1, last - 1, false}, Claim{0, last, true}}) {
+        if (progress > 0) forge(ada, net::PlayerWicketCompletionMsg{seat, progress});
+        forge(ada, net::GameWonMsg{seat});
+        refused += believed ? 0 : 1;
+        for (Device* each : {all[1], all[2]}) {
+            EXPECT_EQ(drive::matchOf(each->wait(0.5f)).gameInPlay, !believed) << each->name() << " seat " << seat;
+            EXPECT_EQ(each->logged("Refused the win"), refused) << each->name() << " seat " << seat;
+            EXPECT_EQ(turnOf(*each), "ada");
+        }
+    }
+    EXPECT_EQ(networkOf(*all[2]).participant(0).playerName, "ada");
+    EXPECT_TRUE(onResults(*all[2]).shows("ada"));
+}
+
 class Fuzz : public OnlineTest, public testing::WithParamInterface<int> {
 protected:
     /// The driver fails at the first exception that escapes on any device.

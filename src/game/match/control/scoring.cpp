@@ -61,6 +61,11 @@ void Scoring::onMadeItThroughTarget(GameObject& ball, GameObject& target, GameOb
     game_.networkManager->sendPlayerCompletion(seat, completion);
 }
 
+bool Scoring::isOnTheLastTarget(int seat) const {
+    const BasePlayer* record = game_.recordOf(seat);
+    return record && record->wicketProgress >= targetCount() - 1;
+}
+
 void Scoring::earnAnotherShot(int seat) {
     if (seat == game_.localSeat()) {
         game_.turns().madeItThroughTarget = game_.attacks().attackAvailable = true;

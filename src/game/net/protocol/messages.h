@@ -104,6 +104,7 @@ struct SyncStopWatchMsg {
     void fields(Fields& f) { f.number(runTime); }
 };
 
+/// Sent in place of the last target's progress, so it is believed only for a seat that has passed all the others.
 struct GameWonMsg {
     static constexpr Rules kRules{5, Shape::Single, From::TurnHolder, During::Play};
     int winner = 0;
