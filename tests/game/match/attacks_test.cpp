@@ -5,7 +5,9 @@
 #include "game/match/control/seats.h"
 #include "game/match/control/shot_watch.h"
 #include "game/match/control/stroke.h"
+#include "game/match/control/turns.h"
 #include "game/match/display/stopwatch.h"
+#include "game/match/targets/whicket_completion_controller.h"
 #include "support/match_table.h"
 
 namespace varlo::match {
@@ -181,6 +183,26 @@ TEST(Placement, ADeviceThatOnlyFollowsSetsNothingOff) {
     follower.setOffAttack("Ball0");
     table.driver.frame();
     EXPECT_TRUE(table.at(1).world().find("Ball0")) << "only a placed attack can be set off";
+}
+
+TEST(Attacks, ADeviceThatOnlyFollowsSeesNoPassAndNoPickUp) {
+    MatchTable table{2};
+    table.leaveTheTee();
+    GameController& follower = table.game(1);
+    GameObject& gem = *follower.Targets[0]->getInChildren<WhicketCompletionController>()->gem;
+    // Ben's ball cuts across a platform and through its next hoop, where Ada's device has it lie still.
+    for (const Vec3& crossing : {follower.AttackPlatforms.front()->position() + kUp * 0.5f, gem.position()}) {
+        table.pieces(1, 1).playerBall->setPosition(crossing);
+        table.driver.wait(0.2f);
+    }
+    EXPECT_TRUE(gem.activeSelf());
+    EXPECT_FALSE(follower.attacks().hasAttack);
+    EXPECT_FALSE(follower.turns().madeItThroughTarget);
+
+    table.strikeAside(0);
+    drive::waitForTurn(table.at(1));
+    EXPECT_FALSE(table.at(1).has("AttackButton"));
+    for (const int device : {0, 1}) EXPECT_EQ(table.game(device).recordOf(1)->wicketProgress, 0);
 }
 
 TEST(Attacks, TheHammerAndTheRingsMoveWithTheSeats) {

@@ -40,7 +40,7 @@ int afterLeaving(int seat, int leaver, int none) {
 }  // namespace
 
 void Attacks::giveAttack(int attackIndex, GameObject& ball) {
-    if (!game_.gameInPlay || game_.isSolo() || !attackAvailable) return;
+    if (!game_.gameInPlay || game_.isSolo() || !attackAvailable || !game_.simulatesShot()) return;
     if (!game_.player || game_.player->playerBall != &ball) return;
     hold(attackForIndex(attackIndex));
     attackAvailable = false;
