@@ -40,6 +40,40 @@ TEST(Attacks, AStrokeTriedWhileTheBootIsLeavingDoesNotHoldTheTurn) {
     table.strikeAside(0);
 }
 
+TEST(Attacks, TheBootCountsOnceWhenItKicksAndOnlyAtABallItCanMove) {
+    MatchTable table{2};
+    drive::Device& ada = table.at(0);
+    table.leaveTheTee();
+    table.arm(0, kBootAttack);
+    ada.tap("AttackButton");
+    table.tapPanel(0, 1);
+    waitForTheTimeOut(table, 0);
+    table.strikeAside(1);
+    drive::waitForTurn(ada);
+    ada.tap("AttackButton");
+    table.tapPanel(0, 1);
+    drive::strikeTowards(ada, table.game(0).playBounds.centre());
+    // The time runs out before the boot is put away.
+    table.game(0).seats().stopwatchOf(0)->startWithTime(29.8f);
+    drive::waitForTurn(table.at(1));
+    for (const int device : {0, 1}) EXPECT_EQ(table.game(device).recordOf(0)->attacksUsed, 1) << "on device " << device;
+
+    table.strikeAside(1);
+    drive::waitForTurn(ada);
+    table.arm(0, kSledgeHammerAttack);
+    ada.tap("AttackButton");
+    table.tapPanel(0, 1);
+    table.driver.wait(3);
+    ASSERT_TRUE(table.pieces(0, 1).stuckInGround);
+    table.arm(0, kBootAttack);
+    ada.tap("AttackButton");
+    table.tapPanel(0, 1);
+    EXPECT_TRUE(ada.wait(0.5f).shows("Choose a target"));
+    for (const int device : {0, 1}) EXPECT_FALSE(table.game(device).Boot->activeSelf()) << "on device " << device;
+    ada.tap("BackButton");
+    table.strikeAside(0);
+}
+
 TEST(Attacks, ATimeOutClosesTheTargetChoiceOrThePlacementAndKeepsTheAttack) {
     MatchTable table{2};
     table.leaveTheTee();

@@ -134,6 +134,8 @@ void Attacks::showDetailsOf(int seat) {
 void Attacks::attack(int target) {
     const PlayerController* pieces = game_.piecesOf(target);
     if (target == game_.localSeat() || !pieces || !pieces->physicsEnabled) return;
+    // A ball in the ground does not move, however hard it is kicked.
+    if (activeAttack == kBootAttack && pieces->stuckInGround) return;
     targetedPlayer = target;
     if (activeAttack == kSledgeHammerAttack) return game_.networkManager->sendSledgeHammerAttackMessage(target);
     game_.Boot->require<MalletController>().applyHitToBallCallback =
@@ -163,14 +165,25 @@ void Attacks::kick(float speed) {
     playSound(game_.world(), &SoundsController::playBootKick);
     if (const auto* pieces = game_.piecesOf(targetedPlayer))
         pieces->body().setVelocity(strikeVelocity(game_.Boot->localEuler().y, speed));
+    countKick(game_.localSeat());
+    kickUntold_ = true;
     aftermath_ = game_.run(SendHideBootAfterDelay());
+}
+
+void Attacks::countKick(int kicker) {
+    if (BasePlayer* record = game_.recordOf(kicker)) ++record->attacksUsed;
 }
 
 Routine Attacks::SendHideBootAfterDelay() {
     co_await seconds(kBootLingers);
     putBootAway();
-    if (game_.networkManager) game_.networkManager->sendHideBootAttackMsg();
+    announceKick();
     co_await returnToPlayerAfterDelay(kMalletReturnsAfterBoot);
+}
+
+void Attacks::announceKick() {
+    // The others count the kick when they are told to put the boot away.
+    if (std::exchange(kickUntold_, false) && game_.networkManager) game_.networkManager->sendHideBootAttackMsg();
 }
 
 void Attacks::hideBoot() {
@@ -251,6 +264,7 @@ void Attacks::returnToPlayer() {
 
 void Attacks::beginTurn() {
     aftermath_.stop();
+    kickUntold_ = false;
     if (game_.placement().inPlaceAttackMode) game_.placement().cancel();
     hideFade();
     putBootAway();
@@ -263,13 +277,14 @@ void Attacks::removeSeat(int seat) {
     std::rotate(rings.begin() + seat, rings.begin() + seat + 1, rings.end());
     sledgeHammerTargetedPlayer = afterLeaving(sledgeHammerTargetedPlayer, seat, kNobody);
     targetedPlayer = afterLeaving(targetedPlayer, seat, kNoSeat);
-    if (!inBootAttackMode || targetedPlayer != kNoSeat || !game_.hasControl) return;
+    if (!inBootAttackMode || targetedPlayer != kNoSeat) return;
 
-    // There is nothing left to kick.
+    // There is nothing left to kick, and every device sees that for itself.
+    if (!game_.hasControl) return hideBoot();
     aftermath_.stop();
+    announceKick();
     game_.stroke().abandon();
     putBootAway();
-    game_.networkManager->sendHideBootAttackMsg();
     returnToPlayer();
     offerHeldAttack();
 }

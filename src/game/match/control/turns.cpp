@@ -120,6 +120,7 @@ void Turns::startStopwatch(int seat) {
 void Turns::endTurn() {
     if (!game_.hasControl || !game_.gameInPlay) return;
     const int local = game_.localSeat();
+    game_.attacks().announceKick();
     game_.cameraController->showAllHiddenObjects();
     game_.networkManager->setNewPlayerPosition(madeItThroughTarget ? local : (local + 1) % game_.seatCount());
 }
