@@ -83,10 +83,13 @@ TEST(Attacks, ATimeOutClosesTheTargetChoiceOrThePlacementAndKeepsTheAttack) {
         waitForTheTimeOut(table, 0);
         table.tapPanel(0, 1);
         table.driver.wait(2);
-        EXPECT_FALSE(table.pieces(0, 1).stuckInGround);
+        const bool leftOver = attack == kSledgeHammerAttack
+                                  ? table.pieces(0, 1).stuckInGround
+                                  : table.at(0).world().find("ReverseMinePrefab(Clone)") != nullptr;
+        EXPECT_FALSE(leftOver) << attack;
+        EXPECT_EQ(table.game(1).recordOf(0)->attacksUsed, 0) << attack;
         for (const char* widget : {"FadePanel", "BackButton", "AttackButton", "PlaceAttackButton", "JoystickPosition"})
             EXPECT_FALSE(table.at(0).has(widget)) << widget;
-        EXPECT_FALSE(table.at(0).world().find("ReverseMinePrefab(Clone)"));
 
         table.tapPanel(0, 1);
         table.strikeAside(1);
