@@ -1,4 +1,7 @@
 #include "engine/core/random.h"
+#include "game/match/control/seats.h"
+#include "game/match/control/turns.h"
+#include "game/match/display/stopwatch.h"
 #include "game/net/protocol/codec.h"
 #include "journeys/online/online_test.h"
 
@@ -131,6 +134,37 @@ TEST_F(HostilePeer, CannotWinForASeatThatIsNotOnItsLastTarget) {
     }
     EXPECT_EQ(networkOf(*all[2]).participant(0).playerName, "ada");
     EXPECT_TRUE(onResults(*all[2]).shows("ada"));
+}
+
+TEST_F(HostilePeer, CannotHoldTheMatchByFallingSilentInItsTurn) {
+    const Devices all = startMatch(3);
+    Device& bob = *all[1];
+    nudge(*all[0]);
+    drive::waitForTurn(bob);
+    // It stays linked, but its time never runs out and it sends nothing more.
+    match::StopwatchController& stopwatch = *drive::matchOf(bob).seats().stopwatchOf(1);
+    stopwatch.stopStopWatch();
+    const float patience = stopwatch.runTime + match::Turns::kSilenceBeforeTakingOver;
+
+    const auto everyoneSees = [&](const char* name) {
+        return std::ranges::all_of(all, [&](Device* each) { return turnOf(*each) == name; });
+    };
+    EXPECT_FALSE(driver.within(patience - 1, [&] { return !everyoneSees("bob"); }));
+    driver.waitUntil(
+        "the host to hand bob's turn on", [&] { return everyoneSees("cyd"); }, 2);
+    drive::waitForTurn(*all[2]);
+    EXPECT_FALSE(drive::matchOf(bob).hasControl);
+
+    const MatchView before{*all[0]};
+    forge(bob, net::UpdateBallMsg{{1, {9, 1, 9}}});
+    forge(bob, net::UpdateCurrentPlayerMsg{0});
+    for (Device* each : {all[0], all[2]}) {
+        MatchView{each->wait(0.5f)}.expectSameAs(before);
+        EXPECT_EQ(each->logged("not the sender's turn"), 2) << each->name();
+    }
+    nudge(*all[2]);
+    drive::waitForTurn(*all[0]);
+    expectAgreement(all);
 }
 
 class Fuzz : public OnlineTest, public testing::WithParamInterface<int> {
