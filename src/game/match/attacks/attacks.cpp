@@ -151,7 +151,7 @@ void Attacks::enableBootAttackMode(int target) {
     hideFade();
     game_.display->hideAttackButton();
     game_.cameraController->setNewTarget(pieces->playerBall.get());
-    inBootAttackMode = true;
+    inBootAttackMode = bootUncounted_ = true;
     targetedPlayer = target;
 
     auto& boot = game_.Boot->require<MalletController>();
@@ -171,7 +171,8 @@ void Attacks::kick(float speed) {
 }
 
 void Attacks::countKick(int kicker) {
-    if (BasePlayer* record = game_.recordOf(kicker)) ++record->attacksUsed;
+    BasePlayer* record = game_.recordOf(kicker);
+    if (record && std::exchange(bootUncounted_, false)) ++record->attacksUsed;
 }
 
 Routine Attacks::SendHideBootAfterDelay() {
@@ -264,7 +265,7 @@ void Attacks::returnToPlayer() {
 
 void Attacks::beginTurn() {
     aftermath_.stop();
-    kickUntold_ = false;
+    kickUntold_ = bootUncounted_ = false;
     if (game_.placement().inPlaceAttackMode) game_.placement().cancel();
     hideFade();
     putBootAway();

@@ -121,7 +121,7 @@ void BallController::enterAttack(GameObject& attack) {
 }
 
 void BallController::enterPlatform(GameObject& platform) {
-    // As with an attack: a ball that only follows poses may cross a platform that the real one missed.
+    // As with a mine: a ball that only follows poses may cross a platform that the real one missed.
     if (!gameController->simulatesShot()) return;
     auto& controller = platform.require<AttackPlatformController>();
     controller.shutOffPlatform();

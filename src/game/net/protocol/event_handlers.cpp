@@ -72,7 +72,7 @@ void EventHandlers::HandleBootAttackMsg(const BootAttackEnabledMsg& attack) {
 
 void EventHandlers::handleHideBootAttackMsg(int attacker) {
     // The kicker puts the boot away a moment after its kick; a boot that never kicked goes with the turn.
-    if (game().attacks().inBootAttackMode) game().attacks().countKick(attacker);
+    game().attacks().countKick(attacker);
     game().hideBoot();
 }
 
