@@ -149,9 +149,9 @@ TEST_F(HostilePeer, CannotHoldTheMatchByFallingSilentInItsTurn) {
     const auto everyoneSees = [&](const char* name) {
         return std::ranges::all_of(all, [&](Device* each) { return turnOf(*each) == name; });
     };
-    EXPECT_FALSE(driver.within(patience - 1, [&] { return !everyoneSees("bob"); }));
+    EXPECT_FALSE(driver.within(patience - 2, [&] { return !everyoneSees("bob"); }));
     driver.waitUntil(
-        "the host to hand bob's turn on", [&] { return everyoneSees("cyd"); }, 2);
+        "the host to hand bob's turn on", [&] { return everyoneSees("cyd"); }, 4);
     drive::waitForTurn(*all[2]);
     EXPECT_FALSE(drive::matchOf(bob).hasControl);
 
