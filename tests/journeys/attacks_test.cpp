@@ -73,6 +73,14 @@ protected:
         EXPECT_FALSE(ada.has("AttackButton"));
     }
 
+    /// Whether what the attack did to seat 1 still holds on that device: the mine lies there, the ball is sunk, or the
+    /// boot is out.
+    bool stillActs(MatchTable& table, int device) const {
+        if (match::isPlacedAttack(attack)) return table.at(device).world().find(mineName) != nullptr;
+        if (attack == match::kSledgeHammerAttack) return table.pieces(device, 1).stuckInGround;
+        return table.game(device).Boot->activeSelf();
+    }
+
     static Vec3 aheadOf(MatchTable& table, int seat, float distance) {
         const match::GameController& game = table.game(0);
         const Vec3 target = game.Targets[game.recordOf(seat)->wicketProgress]->position();
@@ -107,7 +115,7 @@ TEST_P(AttackJourney, BetweenTwoPeople) {
     table.strikeAside(0);
     drive::strikeTowards(ben, trap, 3);
     table.driver.waitUntil(
-        "the trap", [&] { return !ben.world().find(mineName); }, 2);
+        "Ben's stroke to undo it", [&] { return !stillActs(table, 1); }, 2);
     const Vec3 thrown = table.pieces(1, 1).body().velocity();
     if (attack == match::kMineAttack) {
         EXPECT_GT(thrown.y, 20);
@@ -118,7 +126,8 @@ TEST_P(AttackJourney, BetweenTwoPeople) {
     ben.wait(0.5f);
     table.driver.waitUntil("the shot", [&] { return !table.game(1).stroke().isInSwing; });
     ben.wait(0.5f);
-    EXPECT_FALSE(table.at(0).world().find(mineName));
+    EXPECT_FALSE(stillActs(table, 0));
+    for (const int device : {0, 1}) EXPECT_EQ(table.game(device).recordOf(0)->attacksUsed, 1) << "on device " << device;
     EXPECT_LT(glm::distance(table.ball(0, 1), table.ball(1, 1)), 0.05f);
     if (attack == match::kSledgeHammerAttack) {
         EXPECT_LT(glm::distance(table.ball(0, 1), before), 0.05f) << "the stroke only frees the ball";
@@ -134,13 +143,13 @@ TEST_P(AttackJourney, AgainstABot) {
     use(table, aheadOf(table, 1, 1.8f));
     EXPECT_EQ(table.pieces(0, 1).stuckInGround, attack == match::kSledgeHammerAttack);
     EXPECT_EQ(glm::distance(table.ball(0, 1), before) > 1, attack == match::kBootAttack);
-    EXPECT_EQ(table.at(0).world().find(mineName) != nullptr, match::isPlacedAttack(attack));
+    EXPECT_EQ(stillActs(table, 0), attack != match::kBootAttack) << "the boot goes once it has kicked";
 
     table.game(0).recordOf(1)->aiController->attackAvailable = false;  // so that it makes for its target
     table.strikeAside(0);
     drive::waitForTurn(table.at(0));
-    EXPECT_FALSE(table.at(0).world().find(mineName));
-    EXPECT_FALSE(table.pieces(0, 1).stuckInGround);
+    EXPECT_FALSE(stillActs(table, 0)) << "the bot's stroke has undone it";
+    EXPECT_EQ(table.game(0).recordOf(0)->attacksUsed, 1);
 }
 
 TEST_P(AttackJourney, ByABot) {

@@ -101,7 +101,8 @@ void GameNetworkManager::HandlePlayerWonMsg(int winner) {
 
 void GameNetworkManager::setNewPlayerPosition(int seat) {
     if (parts_->phase != MatchPhase::Playing) return;
-    parts_->poses.sendEveryBall();
+    // The master that ends a silent device's turn only follows the balls, and has no word on where they lie.
+    if (localController->simulatesShot()) parts_->poses.sendEveryBall();
     parts_->events.send(UpdateCurrentPlayerMsg{seat});
 }
 
@@ -131,6 +132,10 @@ void GameNetworkManager::OnUpdatePlayerCountInGame() {
 
 void GameNetworkManager::OnEvent(uint8_t code, const rooms::Value& content, int sender) {
     if (!object().doomed()) parts_->events.receive(code, content, sender);
+}
+
+double GameNetworkManager::lastHeardFrom(int seat) const {
+    return parts_->events.lastHeardFrom(participant(seat).photonPlayerID);
 }
 
 void GameNetworkManager::setColorSelectionSceneLoaded() {

@@ -5,7 +5,9 @@
 #include "game/match/control/seats.h"
 #include "game/match/control/shot_watch.h"
 #include "game/match/control/stroke.h"
+#include "game/match/control/turns.h"
 #include "game/match/display/stopwatch.h"
+#include "game/match/targets/whicket_completion_controller.h"
 #include "support/match_table.h"
 
 namespace varlo::match {
@@ -38,6 +40,40 @@ TEST(Attacks, AStrokeTriedWhileTheBootIsLeavingDoesNotHoldTheTurn) {
     table.strikeAside(0);
 }
 
+TEST(Attacks, TheBootCountsOnceWhenItKicksAndOnlyAtABallItCanMove) {
+    MatchTable table{2};
+    drive::Device& ada = table.at(0);
+    table.leaveTheTee();
+    table.arm(0, kBootAttack);
+    ada.tap("AttackButton");
+    table.tapPanel(0, 1);
+    waitForTheTimeOut(table, 0);
+    table.strikeAside(1);
+    drive::waitForTurn(ada);
+    ada.tap("AttackButton");
+    table.tapPanel(0, 1);
+    drive::strikeTowards(ada, table.game(0).playBounds.centre());
+    // The time runs out before the boot is put away.
+    table.game(0).seats().stopwatchOf(0)->startWithTime(29.8f);
+    drive::waitForTurn(table.at(1));
+    for (const int device : {0, 1}) EXPECT_EQ(table.game(device).recordOf(0)->attacksUsed, 1) << "on device " << device;
+
+    table.strikeAside(1);
+    drive::waitForTurn(ada);
+    table.arm(0, kSledgeHammerAttack);
+    ada.tap("AttackButton");
+    table.tapPanel(0, 1);
+    table.driver.wait(3);
+    ASSERT_TRUE(table.pieces(0, 1).stuckInGround);
+    table.arm(0, kBootAttack);
+    ada.tap("AttackButton");
+    table.tapPanel(0, 1);
+    EXPECT_TRUE(ada.wait(0.5f).shows("Choose a target"));
+    for (const int device : {0, 1}) EXPECT_FALSE(table.game(device).Boot->activeSelf()) << "on device " << device;
+    ada.tap("BackButton");
+    table.strikeAside(0);
+}
+
 TEST(Attacks, ATimeOutClosesTheTargetChoiceOrThePlacementAndKeepsTheAttack) {
     MatchTable table{2};
     table.leaveTheTee();
@@ -47,10 +83,13 @@ TEST(Attacks, ATimeOutClosesTheTargetChoiceOrThePlacementAndKeepsTheAttack) {
         waitForTheTimeOut(table, 0);
         table.tapPanel(0, 1);
         table.driver.wait(2);
-        EXPECT_FALSE(table.pieces(0, 1).stuckInGround);
+        const bool leftOver = attack == kSledgeHammerAttack
+                                  ? table.pieces(0, 1).stuckInGround
+                                  : table.at(0).world().find("ReverseMinePrefab(Clone)") != nullptr;
+        EXPECT_FALSE(leftOver) << attack;
+        EXPECT_EQ(table.game(1).recordOf(0)->attacksUsed, 0) << attack;
         for (const char* widget : {"FadePanel", "BackButton", "AttackButton", "PlaceAttackButton", "JoystickPosition"})
             EXPECT_FALSE(table.at(0).has(widget)) << widget;
-        EXPECT_FALSE(table.at(0).world().find("ReverseMinePrefab(Clone)"));
 
         table.tapPanel(0, 1);
         table.strikeAside(1);
@@ -181,6 +220,26 @@ TEST(Placement, ADeviceThatOnlyFollowsSetsNothingOff) {
     follower.setOffAttack("Ball0");
     table.driver.frame();
     EXPECT_TRUE(table.at(1).world().find("Ball0")) << "only a placed attack can be set off";
+}
+
+TEST(Attacks, ADeviceThatOnlyFollowsSeesNoPassAndNoPickUp) {
+    MatchTable table{2};
+    table.leaveTheTee();
+    GameController& follower = table.game(1);
+    GameObject& gem = *follower.Targets[0]->getInChildren<WhicketCompletionController>()->gem;
+    // Ben's ball cuts across a platform and through its next hoop, where Ada's device has it lie still.
+    for (const Vec3& crossing : {follower.AttackPlatforms.front()->position() + kUp * 0.5f, gem.position()}) {
+        table.pieces(1, 1).playerBall->setPosition(crossing);
+        table.driver.wait(0.2f);
+    }
+    EXPECT_TRUE(gem.activeSelf());
+    EXPECT_FALSE(follower.attacks().hasAttack);
+    EXPECT_FALSE(follower.turns().madeItThroughTarget);
+
+    table.strikeAside(0);
+    drive::waitForTurn(table.at(1));
+    EXPECT_FALSE(table.at(1).has("AttackButton"));
+    for (const int device : {0, 1}) EXPECT_EQ(table.game(device).recordOf(1)->wicketProgress, 0);
 }
 
 TEST(Attacks, TheHammerAndTheRingsMoveWithTheSeats) {

@@ -1,4 +1,7 @@
 #include "engine/core/random.h"
+#include "game/match/control/seats.h"
+#include "game/match/control/turns.h"
+#include "game/match/display/stopwatch.h"
 #include "game/net/protocol/codec.h"
 #include "journeys/online/online_test.h"
 
@@ -105,6 +108,63 @@ TEST_F(HostilePeer, CannotPlayOutOfTurnNorRemoveWhatIsNoAttack) {
     for (const char* name : {"Canvas", "GameController", "Ball0", "Player"})
         EXPECT_TRUE(bob.world().find(name)) << name;
     EXPECT_FALSE(bob.has("ChatText"));
+}
+
+TEST_F(HostilePeer, CannotWinForASeatThatIsNotOnItsLastTarget) {
+    const Devices all = startMatch(3);
+    Device& ada = *all[0];
+    const int last = static_cast<int>(drive::matchOf(ada).Targets.size()) - 1;
+    struct Claim {
+        int seat;
+        int progressSentFirst;
+        bool believed;
+    };
+    // The turn holder may win for anyone, once that ball has passed every target but the last.
+    int refused = 0;
+    for (const auto [seat, progress, believed] :
+         {Claim{0, 0, false}, Claim{1, last - 1, false}, Claim{0, last, true}}) {
+        if (progress > 0) forge(ada, net::PlayerWicketCompletionMsg{seat, progress});
+        forge(ada, net::GameWonMsg{seat});
+        refused += believed ? 0 : 1;
+        for (Device* each : {all[1], all[2]}) {
+            EXPECT_EQ(drive::matchOf(each->wait(0.5f)).gameInPlay, !believed) << each->name() << " seat " << seat;
+            EXPECT_EQ(each->logged("Refused the win"), refused) << each->name() << " seat " << seat;
+            EXPECT_EQ(turnOf(*each), "ada");
+        }
+    }
+    EXPECT_EQ(networkOf(*all[2]).participant(0).playerName, "ada");
+    EXPECT_TRUE(onResults(*all[2]).shows("ada"));
+}
+
+TEST_F(HostilePeer, CannotHoldTheMatchByFallingSilentInItsTurn) {
+    const Devices all = startMatch(3);
+    Device& bob = *all[1];
+    nudge(*all[0]);
+    drive::waitForTurn(bob);
+    // It stays linked, but its time never runs out and it sends nothing more.
+    match::StopwatchController& stopwatch = *drive::matchOf(bob).seats().stopwatchOf(1);
+    stopwatch.stopStopWatch();
+    const float patience = stopwatch.runTime + match::Turns::kSilenceBeforeTakingOver;
+
+    const auto everyoneSees = [&](const char* name) {
+        return std::ranges::all_of(all, [&](Device* each) { return turnOf(*each) == name; });
+    };
+    EXPECT_FALSE(driver.within(patience - 2, [&] { return !everyoneSees("bob"); }));
+    driver.waitUntil(
+        "the host to hand bob's turn on", [&] { return everyoneSees("cyd"); }, 4);
+    drive::waitForTurn(*all[2]);
+    EXPECT_FALSE(drive::matchOf(bob).hasControl);
+
+    const MatchView before{*all[0]};
+    forge(bob, net::UpdateBallMsg{{1, {9, 1, 9}}});
+    forge(bob, net::UpdateCurrentPlayerMsg{0});
+    for (Device* each : {all[0], all[2]}) {
+        MatchView{each->wait(0.5f)}.expectSameAs(before);
+        EXPECT_EQ(each->logged("not the sender's turn"), 2) << each->name();
+    }
+    nudge(*all[2]);
+    drive::waitForTurn(*all[0]);
+    expectAgreement(all);
 }
 
 class Fuzz : public OnlineTest, public testing::WithParamInterface<int> {

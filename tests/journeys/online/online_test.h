@@ -102,6 +102,13 @@ protected:
         driver.wait(1);
     }
 
+    /// As the device that simulates the shot announces it: the ball passes every target but the last, then that one.
+    static void sendWin(Device& from, int seat) {
+        const int last = static_cast<int>(drive::matchOf(from).Targets.size()) - 1;
+        networkOf(from).sendPlayerCompletion(seat, last);
+        networkOf(from).sendGameWonMessage(seat);
+    }
+
     /// Past the question about notifications, which the results may ask first.
     static Device& onResults(Device& device) {
         return device.wait(1).has("NoThanksButton") ? device.tap("NoThanksButton") : device;

@@ -79,7 +79,7 @@ TEST_F(Match, ARepeatedWinPaysOnceAndTheThirdResultAsksForARating) {
     bob.settings().setInt("online_games_played", 2);
     bob.settings().setInt("received_free_coins", 1);
     for (int again = 0; again < 2; ++again) {
-        networkOf(ada).sendGameWonMessage(1);
+        sendWin(ada, 1);
         networkOf(ada).HandlePlayerWonMsg(1);
     }
     expectCoins(bob, kPurse + 10);
@@ -125,7 +125,7 @@ TEST_F(Match, ChatGoesFromThePickerToEveryoneOneBubbleAtATime) {
     networkOf(ada).sendHideChatMessage();
     EXPECT_FALSE(bob.wait(0.5f).shows("😈"));
 
-    networkOf(ada).sendGameWonMessage(0);
+    sendWin(ada, 0);
     onResults(bob).tap("ChatIcon").wait(0.4f).tap("Good game!");
     EXPECT_TRUE(ada.wait(0.5f).shows("Good game!"));
 }

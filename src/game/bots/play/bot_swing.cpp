@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/physics/body.h"
 #include "game/bots/play/bot_turn.h"
+#include "game/match/attacks/attacks.h"
 #include "game/match/control/aim.h"
 #include "game/match/game_controller.h"
 #include "game/match/pieces/mallet_controller.h"
@@ -107,6 +108,7 @@ void BotSwing::applyHitToBall() {
     if (std::exchange(bot_.inBootAttackMode, false)) {
         if (bot_.soundsController) bot_.soundsController->playBootKick();
         strike(*game().Boot, *game().piecesOf(bot_.targetedPlayer), match::kBootForce);
+        game().attacks().countKick(seat());
         return bot_.turn().afterBootKick();
     }
     if (bot_.soundsController) bot_.soundsController->playBallHit();

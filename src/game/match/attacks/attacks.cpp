@@ -40,7 +40,7 @@ int afterLeaving(int seat, int leaver, int none) {
 }  // namespace
 
 void Attacks::giveAttack(int attackIndex, GameObject& ball) {
-    if (!game_.gameInPlay || game_.isSolo() || !attackAvailable) return;
+    if (!game_.gameInPlay || game_.isSolo() || !attackAvailable || !game_.simulatesShot()) return;
     if (!game_.player || game_.player->playerBall != &ball) return;
     hold(attackForIndex(attackIndex));
     attackAvailable = false;
@@ -134,6 +134,8 @@ void Attacks::showDetailsOf(int seat) {
 void Attacks::attack(int target) {
     const PlayerController* pieces = game_.piecesOf(target);
     if (target == game_.localSeat() || !pieces || !pieces->physicsEnabled) return;
+    // A ball in the ground does not move, however hard it is kicked.
+    if (activeAttack == kBootAttack && pieces->stuckInGround) return;
     targetedPlayer = target;
     if (activeAttack == kSledgeHammerAttack) return game_.networkManager->sendSledgeHammerAttackMessage(target);
     game_.Boot->require<MalletController>().applyHitToBallCallback =
@@ -149,7 +151,7 @@ void Attacks::enableBootAttackMode(int target) {
     hideFade();
     game_.display->hideAttackButton();
     game_.cameraController->setNewTarget(pieces->playerBall.get());
-    inBootAttackMode = true;
+    inBootAttackMode = bootUncounted_ = true;
     targetedPlayer = target;
 
     auto& boot = game_.Boot->require<MalletController>();
@@ -163,14 +165,26 @@ void Attacks::kick(float speed) {
     playSound(game_.world(), &SoundsController::playBootKick);
     if (const auto* pieces = game_.piecesOf(targetedPlayer))
         pieces->body().setVelocity(strikeVelocity(game_.Boot->localEuler().y, speed));
+    countKick(game_.localSeat());
+    kickUntold_ = true;
     aftermath_ = game_.run(SendHideBootAfterDelay());
+}
+
+void Attacks::countKick(int kicker) {
+    BasePlayer* record = game_.recordOf(kicker);
+    if (record && std::exchange(bootUncounted_, false)) ++record->attacksUsed;
 }
 
 Routine Attacks::SendHideBootAfterDelay() {
     co_await seconds(kBootLingers);
     putBootAway();
-    if (game_.networkManager) game_.networkManager->sendHideBootAttackMsg();
+    announceKick();
     co_await returnToPlayerAfterDelay(kMalletReturnsAfterBoot);
+}
+
+void Attacks::announceKick() {
+    // The others count the kick when they are told to put the boot away.
+    if (std::exchange(kickUntold_, false) && game_.networkManager) game_.networkManager->sendHideBootAttackMsg();
 }
 
 void Attacks::hideBoot() {
@@ -251,6 +265,7 @@ void Attacks::returnToPlayer() {
 
 void Attacks::beginTurn() {
     aftermath_.stop();
+    kickUntold_ = bootUncounted_ = false;
     if (game_.placement().inPlaceAttackMode) game_.placement().cancel();
     hideFade();
     putBootAway();
@@ -263,13 +278,14 @@ void Attacks::removeSeat(int seat) {
     std::rotate(rings.begin() + seat, rings.begin() + seat + 1, rings.end());
     sledgeHammerTargetedPlayer = afterLeaving(sledgeHammerTargetedPlayer, seat, kNobody);
     targetedPlayer = afterLeaving(targetedPlayer, seat, kNoSeat);
-    if (!inBootAttackMode || targetedPlayer != kNoSeat || !game_.hasControl) return;
+    if (!inBootAttackMode || targetedPlayer != kNoSeat) return;
 
-    // There is nothing left to kick.
+    // There is nothing left to kick, and every device sees that for itself.
+    if (!game_.hasControl) return hideBoot();
     aftermath_.stop();
+    announceKick();
     game_.stroke().abandon();
     putBootAway();
-    game_.networkManager->sendHideBootAttackMsg();
     returnToPlayer();
     offerHeldAttack();
 }

@@ -33,6 +33,10 @@ public:
     void enableBootAttackMode(int target);
     /// The local participant's boot has arrived at its target's ball.
     void kick(float speed);
+    /// Only a kick uses the boot, however often it came out for it; the boot that is out counts once.
+    void countKick(int kicker);
+    /// Tells the others of a kick of the local boot that they have not heard of yet, before the turn moves on.
+    void announceKick();
     void hideBoot();
     /// Only that, without turning back to the player.
     void putBootAway();
@@ -73,6 +77,10 @@ private:
     GameController& game_;
     /// Whatever is left of the attack that is playing out.
     RoutineHandle aftermath_;
+    /// The local boot has kicked, and the others have not been told.
+    bool kickUntold_ = false;
+    /// The boot came out in this turn, and has not been counted.
+    bool bootUncounted_ = false;
 };
 
 }  // namespace varlo::match

@@ -48,17 +48,22 @@ void Scoring::onMadeItThroughTarget(GameObject& ball, GameObject& target, GameOb
     if (!game_.gameInPlay || !record) return;
     const int completion = record->wicketProgress + 1;
     if (completion > targetCount() || game_.Targets[completion - 1] != &target) return;
+    // A ball that only follows poses cuts corners; what it passed, the device that simulates the shot tells.
+    if (!game_.simulatesShot()) return;
 
     earnAnotherShot(seat);
     if (gemHit) gemHit->setActive(false);
-    if (!game_.simulatesShot()) return;
-
     if (game_.hasControl && seat == game_.localSeat()) {
         burstGems(target);
         pointArrowAt(completion);
     }
     if (completion == targetCount()) return game_.networkManager->sendGameWonMessage(seat);
     game_.networkManager->sendPlayerCompletion(seat, completion);
+}
+
+bool Scoring::isOnTheLastTarget(int seat) const {
+    const BasePlayer* record = game_.recordOf(seat);
+    return record && record->wicketProgress >= targetCount() - 1;
 }
 
 void Scoring::earnAnotherShot(int seat) {

@@ -15,6 +15,8 @@ public:
 
     /// `ball` has touched a hoop's gem or, without `gemHit`, a stake.
     void onMadeItThroughTarget(GameObject& ball, GameObject& target, GameObject* gemHit);
+    /// The seat's ball has passed every target but the last, so that passing that one wins.
+    bool isOnTheLastTarget(int seat) const;
     /// A completion that is not beyond the seat's progress changes nothing.
     void setPlayerTargetCompletion(int seat, int completion);
     void removeAllMarkersForPlayer(int seat);

@@ -1,5 +1,6 @@
 #include "game/match/control/turns.h"
 
+#include "engine/core/log.h"
 #include "engine/physics/body.h"
 #include "game/bots/ai_controller.h"
 #include "game/match/attacks/attack_platform_controller.h"
@@ -36,6 +37,7 @@ void Turns::setIsNewUsersTurn(int seat) {
     PlayerController* pieces = game_.piecesOf(seat);
     if (!pieces || !game_.gameInPlay) return;
     ++number_;
+    turnBegan_ = game_.world().time();
     timeIsUp_ = false;
     for (int each = 0; each < game_.seatCount(); ++each) stopStopWatch(each);
     game_.attacks().beginTurn();
@@ -90,6 +92,9 @@ void Turns::watch(int seat) {
     game_.cameraController->setNewTargetWithCustomAnimTime(game_.piecesOf(seat)->playerBall.get(), kCameraMoveTime);
     game_.nextArrowController->object().setActive(false);
     game_.showPlayerMallet(seat);
+    // A bot's time is kept by its own controller on the master.
+    if (!game_.isSolo() && !game_.recordOf(seat)->aiController)
+        game_.run(takeOverWhenSilent(game_.piecesOf(seat)->turnTime));
 }
 
 void Turns::switchPlatforms(bool on) {
@@ -120,6 +125,7 @@ void Turns::startStopwatch(int seat) {
 void Turns::endTurn() {
     if (!game_.hasControl || !game_.gameInPlay) return;
     const int local = game_.localSeat();
+    game_.attacks().announceKick();
     game_.cameraController->showAllHiddenObjects();
     game_.networkManager->setNewPlayerPosition(madeItThroughTarget ? local : (local + 1) % game_.seatCount());
 }
@@ -164,6 +170,30 @@ void Turns::onPlayerTurnTimeout(int seat) {
     if (!record || !record->aiController || !game_.service<rooms::RoomService>().isMaster()) return;
     record->aiController->endTurn();
     game_.networkManager->endBotTurn(seat);
+}
+
+Routine Turns::takeOverWhenSilent(float turnTime) {
+    const int turn = number_;
+    co_await seconds(turnTime);
+    const double timeUp = game_.world().time();
+    for (;;) {
+        if (turn != number_ || !game_.gameInPlay) co_return;
+        // Whoever is master by then acts, should the master have changed meanwhile.
+        const double heard = std::max(timeUp, game_.networkManager->lastHeardFrom(game_.currentSeat()));
+        const auto quiet = static_cast<float>(game_.world().time() - heard);
+        if (quiet >= kSilenceBeforeTakingOver && game_.service<rooms::RoomService>().isMaster()) break;
+        co_await seconds(quiet < kSilenceBeforeTakingOver ? kSilenceBeforeTakingOver - quiet
+                                                          : kSilenceBeforeTakingOver);
+    }
+    const int seat = game_.currentSeat();
+    game_.log().warning("{} has sent nothing for {} s since its time ran out; its turn is over",
+                        game_.recordOf(seat)->getPlayerName(), kSilenceBeforeTakingOver);
+    game_.networkManager->setNewPlayerPosition((seat + 1) % game_.seatCount());
+}
+
+bool Turns::overdue() const {
+    const PlayerController* pieces = game_.piecesOf(game_.currentSeat());
+    return pieces && game_.world().time() - turnBegan_ >= pieces->turnTime;
 }
 
 void Turns::stopStopWatch(int seat) {

@@ -14,6 +14,10 @@ std::string turnTextFor(const std::string& name);
 /// Hands the turn from seat to seat, ends the local one, and keeps the other devices' balls in step with this one's.
 class Turns {
 public:
+    /// Once a human's turn is over time, how long the room's master waits for a word from its device before it hands
+    /// the turn on itself. A device whose time is up ends its turn at once, or sends the poses of the shot it is in.
+    static constexpr float kSilenceBeforeTakingOver = 10;
+
     explicit Turns(GameController& game) : game_(game) {}
 
     void setIsNewUsersTurn(int seat);
@@ -38,6 +42,8 @@ public:
     int number() const { return number_; }
     /// The local stopwatch ran out during a swing.
     bool timeIsUp() const { return timeIsUp_; }
+    /// The turn has lasted its seat's time on this device, whatever stopped the stopwatch.
+    bool overdue() const;
 
     /// The striker has passed its target or picked up an attack, and shoots again.
     bool madeItThroughTarget = false;
@@ -50,11 +56,14 @@ private:
     void clearTee(int seat);
     void startStopwatch(int seat);
     void broadcastPoses();
+    /// The master's answer to a device that stays linked but never ends its turn.
+    Routine takeOverWhenSilent(float turnTime);
 
     GameController& game_;
     StillnessTest stillness_;
     float currentPositionUpdateTime_ = 0;
     int number_ = 0;
+    double turnBegan_ = 0;
     bool timeIsUp_ = false;
 };
 

@@ -121,6 +121,8 @@ void BallController::enterAttack(GameObject& attack) {
 }
 
 void BallController::enterPlatform(GameObject& platform) {
+    // As with a mine: a ball that only follows poses may cross a platform that the real one missed.
+    if (!gameController->simulatesShot()) return;
     auto& controller = platform.require<AttackPlatformController>();
     controller.shutOffPlatform();
     const int attackIndex = random().integer(0, static_cast<int>(controller.attacks.size()));

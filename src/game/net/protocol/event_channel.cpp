@@ -1,6 +1,8 @@
 #include "game/net/protocol/event_channel.h"
 
 #include "engine/core/log.h"
+#include "game/match/control/turns.h"
+#include "game/match/game_controller.h"
 #include "game/net/network_parts.h"
 #include "game/net/protocol/codec.h"
 
@@ -44,10 +46,16 @@ void EventChannel::receive(uint8_t code, const rooms::Value& content, int sender
     try {
         const Message message = decode(code, content, sender, parts().roster.playerIDs());
         admit(rulesOf(message), sender);
+        lastHeard_[sender] = world().time();
         parts().handlers.handle(message, sender);
     } catch (const BadEvent& bad) {
         log().warning("Ignored event {} from player {}: {}", code, sender, bad.what());
     }
+}
+
+double EventChannel::lastHeardFrom(int playerID) const {
+    const auto heard = lastHeard_.find(playerID);
+    return heard == lastHeard_.end() ? -std::numeric_limits<double>::infinity() : heard->second;
 }
 
 void EventChannel::setColorSelectionSceneLoaded() {
@@ -77,7 +85,11 @@ void EventChannel::admit(const Rules& rules, int sender) const {
     const int seat = parts().roster.seatOf(sender);
     if (seat < 0) throw BadEvent{"the sender has no seat"};
     if (rules.from == From::Master && sender != rooms().masterId()) throw BadEvent{"not from the host"};
-    if (rules.from == From::TurnHolder && seat != net_.currentPlayer) throw BadEvent{"not the sender's turn"};
+    if (seat == net_.currentPlayer) return;
+    if (rules.from == From::TurnHolder) throw BadEvent{"not the sender's turn"};
+    // The master ends the turn of a device that has gone silent, and only once its time is up here too.
+    if (rules.from == From::TurnHolderOrMaster && !(sender == rooms().masterId() && game().turns().overdue()))
+        throw BadEvent{"not the sender's turn"};
 }
 
 }  // namespace varlo::net

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <vector>
 
 #include "game/net/network_part.h"
@@ -23,6 +24,8 @@ public:
     /// Everywhere.
     void send(const Message& message);
     void receive(uint8_t code, const rooms::Value& content, int sender);
+    /// Game time of the last event let in from that player.
+    double lastHeardFrom(int playerID) const;
 
     bool colorSelectionSceneLoaded() const { return colorSelectionSceneLoaded_; }
     void setColorSelectionSceneLoaded();
@@ -37,6 +40,7 @@ private:
 
     bool colorSelectionSceneLoaded_ = false;
     std::vector<std::function<void()>> eventCache_;
+    std::map<int, double> lastHeard_;
 };
 
 }  // namespace varlo::net

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "game/bots/chat/user_chat_handler.h"
+#include "game/match/attacks/attacks.h"
 #include "game/match/game_controller.h"
 #include "game/match/pieces/player_controller.h"
 #include "game/net/network_parts.h"
@@ -40,7 +41,7 @@ void EventHandlers::handle(const Message& message, int sender) {
         [&](const PlayerWicketCompletionMsg& m) { handleWicketCompletionMsg(m.seat, m.progress); },
         [&](const UpdatePlayerOldPosMsg& m) { handleUpdatePlayerOldPosMsg(m); },
         [&](const ChatMsg& m) { handleChatMsg(m); },
-        [&](const HideBootAttackMsg&) { game().hideBoot(); },
+        [&](const HideBootAttackMsg& m) { handleHideBootAttackMsg(m.seat); },
         [&](const GetConfirmColorMsg& m) { all.colors.handleGetColorConfirmationMessage(m.color, sender); },
         [&](const ConfirmColorMsg& m) { all.colors.handleReceivedColorConfirmationMessage(m, sender); },
         [&](const ProfileInfoMsg& m) { all.roster.handleProfileInfoMessage(m); },
@@ -64,8 +65,15 @@ void EventHandlers::HandleSledgeHammerAttackMsg(const SledgeHammerAttackMsg& att
 }
 
 void EventHandlers::HandleBootAttackMsg(const BootAttackEnabledMsg& attack) {
-    countTargetedAttack(attack.attacker, attack.target);
+    // The boot is used only when it kicks, which may be in a later turn.
+    if (attack.attacker == attack.target) throw BadEvent{"an attack on oneself"};
     game().enableBootAttackMode(attack.target);
+}
+
+void EventHandlers::handleHideBootAttackMsg(int attacker) {
+    // The kicker puts the boot away a moment after its kick; a boot that never kicked goes with the turn.
+    game().attacks().countKick(attacker);
+    game().hideBoot();
 }
 
 void EventHandlers::countTargetedAttack(int attacker, int target) {

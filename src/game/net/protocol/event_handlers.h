@@ -21,6 +21,7 @@ private:
     void OnAttackPlaced(const AttackPlacedMsg& placed);
     void HandleSledgeHammerAttackMsg(const SledgeHammerAttackMsg& attack);
     void HandleBootAttackMsg(const BootAttackEnabledMsg& attack);
+    void handleHideBootAttackMsg(int attacker);
     void handleWicketCompletionMsg(int seat, int progress);
     void handleUpdatePlayerOldPosMsg(const UpdatePlayerOldPosMsg& old);
     void handleChatMsg(const ChatMsg& chat);

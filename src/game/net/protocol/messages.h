@@ -14,7 +14,13 @@ namespace varlo::net {
 
 /// How the fields make up an event's content.
 enum class Shape { Empty, Single, Ints, List };
-enum class From { Anyone, Master, TurnHolder };
+enum class From {
+    Anyone,
+    Master,
+    TurnHolder,
+    /// Or the master, once the turn has run over its time.
+    TurnHolderOrMaster,
+};
 enum class During {
     Room,       ///< Before the start.
     Play,       ///< From the first turn to the win.
@@ -104,6 +110,7 @@ struct SyncStopWatchMsg {
     void fields(Fields& f) { f.number(runTime); }
 };
 
+/// Sent in place of the last target's progress, so it is believed only for a seat that has passed all the others.
 struct GameWonMsg {
     static constexpr Rules kRules{5, Shape::Single, From::TurnHolder, During::Play};
     int winner = 0;
@@ -162,7 +169,7 @@ struct ShowMineExplosionMsg : NoFields {
 };
 
 struct UpdateCurrentPlayerMsg {
-    static constexpr Rules kRules{12, Shape::Single, From::TurnHolder, During::Play};
+    static constexpr Rules kRules{12, Shape::Single, From::TurnHolderOrMaster, During::Play};
     int seat = 0;
     void fields(Fields& f) { f.seatOrNext(seat); }
 };

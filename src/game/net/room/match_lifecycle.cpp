@@ -6,6 +6,7 @@
 #include "engine/device/settings_store.h"
 #include "game/account/player_handler.h"
 #include "game/bots/ai_controller.h"
+#include "game/match/control/scoring.h"
 #include "game/match/game_controller.h"
 #include "game/match/records/level_info.h"
 #include "game/net/network_parts.h"
@@ -78,6 +79,13 @@ void MatchLifecycle::onPayForRoomCompleted(bool success) {
 void MatchLifecycle::HandlePlayerWonMsg(int winner) {
     // The last stake can be hit twice in one shot; only the first win pays.
     if (parts().phase != MatchPhase::Playing) return;
+    // The win is sent in place of the last target's progress, so every device can tell a win that cannot be.
+    if (!game().scoring().isOnTheLastTarget(winner)) {
+        const match::BasePlayer& player = net_.participant(winner);
+        log().warning("Refused the win of {}, who has passed {} of {} targets", player.playerName,
+                      player.wicketProgress, game().Targets.size());
+        return;
+    }
     parts().phase = MatchPhase::Over;
     parts().panels.hideAll();
 
