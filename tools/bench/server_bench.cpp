@@ -73,7 +73,7 @@ public:
     rooms::RoomClient client;
 
 private:
-    void onConnectedToMaster() override { client.createRoom({.name = room_, .seats = kSeats}); }
+    void onConnectedToMaster() override { client.createRoom({.name = room_, .seats = kSeats, .visible = false}); }
     void onCreateRoomFailed() override { client.joinRoom(room_, ""); }
     void onEvent(uint8_t code, const rooms::Value& content, int) override {
         if (code == kTurn) ++rig_.turnsReceived;
