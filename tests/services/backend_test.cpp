@@ -1,5 +1,6 @@
 #include <limits>
 
+#include "support/raw_client.h"
 #include "support/service_bed.h"
 
 namespace varlo::test {
@@ -123,6 +124,33 @@ TEST_P(BackendContract, FriendListsAreOneSided) {
     EXPECT_EQ(errorOf(bob.backend(), &Backend::removeFriend, ann.id), Error::NotFriends);
     EXPECT_EQ(errorOf(ann.backend(), &Backend::removeFriend, bob.id), 0);
     EXPECT_TRUE(ask(ann.backend(), &Backend::getFriends, true)->empty());
+}
+
+TEST(Backend, NoListIsLongerThanAPlayerCanHoldAndARequestPaysForTheWorkItCauses) {
+    constexpr int kFriends = 40;
+    constexpr int kRequests = 1000;
+    ServiceBed bed;
+    ServiceUser& eve = bed.member("eve");
+    std::vector<std::string> keys;
+    for (int i = 0; i < 2000; ++i) keys.push_back(std::to_string(i));
+    EXPECT_EQ(bed.errorOf(eve.backend(), &Backend::updateUserData, UserDataUpdate{.remove = keys}),
+              Error::LimitExceeded);
+    keys.resize(16);
+    EXPECT_EQ(bed.errorOf(eve.backend(), &Backend::updateUserData, UserDataUpdate{.remove = keys}), 0);
+
+    for (int i = 0; i < kFriends; ++i)
+        bed.ask(eve.backend(), &Backend::addFriend, Identifier::PlayerId, bed.member(fmt::format("friend{}", i)).id);
+    // As many pings as questions about a long friends list, which cost the server far more.
+    const auto isDroppedFor = [&](const wire::Request::Body& request) {
+        RawClient raw{*eve.transport, wire::Channel::Account};
+        raw.send(wire::DeviceLogin{backend::DeviceKind::Android, "eve", false});
+        for (int i = 0; i < kRequests; ++i) raw.send(request);
+        bed.until("every answer or the drop", [&] { return !raw.take() || raw.answers.size() == kRequests + 1; });
+        return raw.ended;
+    };
+    EXPECT_FALSE(isDroppedFor(wire::Ping{}));
+    EXPECT_TRUE(isDroppedFor(wire::GetFriends{}));
+    EXPECT_EQ(bed.ask(eve.backend(), &Backend::getFriends, false)->size(), size_t{kFriends});
 }
 
 TEST(Backend, EveryRequestGetsOneAnswerWhenTheLinkBreaksAndTheLoginComesBack) {
