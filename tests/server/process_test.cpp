@@ -1,5 +1,10 @@
 #include <csignal>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include "services/wire/codec.h"
 #include "support/service_bed.h"
 
@@ -32,6 +37,51 @@ TEST(ServerProcess, ItTurnsAwayOneTooManyStopsCleanlyAndKeepsItsIdentity) {
     EXPECT_EQ(bed.process->stop(SIGTERM), 0) << bed.process->log();
     EXPECT_THAT(bed.hear(first, "disconnected"), ElementsAre("lost", "disconnected"));
     EXPECT_EQ(spawn::ServerProcess{bed.folder.path()}.address().identity(), bed.process->address().identity());
+}
+
+/// A TCP connection from another address of this machine, which never begins its TLS handshake.
+class MuteConnection {
+public:
+    explicit MuteConnection(uint16_t port) : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in from{.sin_family = AF_INET};
+        inet_pton(AF_INET, "127.0.0.2", &from.sin_addr);
+        sockaddr_in to{.sin_family = AF_INET, .sin_port = htons(port)};
+        inet_pton(AF_INET, "127.0.0.1", &to.sin_addr);
+        const bool made = ::bind(socket_, reinterpret_cast<sockaddr*>(&from), sizeof from) == 0 &&
+                          ::connect(socket_, reinterpret_cast<sockaddr*>(&to), sizeof to) == 0;
+        if (!made) throw std::runtime_error("cannot connect from 127.0.0.2");
+    }
+    MuteConnection(const MuteConnection&) = delete;
+    MuteConnection& operator=(const MuteConnection&) = delete;
+    ~MuteConnection() { ::close(socket_); }
+
+    bool closedByServer() const {
+        char byte = 0;
+        const ssize_t got = ::recv(socket_, &byte, 1, MSG_DONTWAIT);
+        return got == 0 || (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK);
+    }
+
+private:
+    int socket_;
+};
+
+TEST(ServerProcess, ConnectionsThatNeverShakeHandsHoldFewPlacesAndNotForLong) {
+    // As many as the server has places for, when it is for ten players.
+    constexpr int kMute = 3 * 10 + 64;
+    ServiceBed bed{Carrier::Tls, {"--max-players", "10"}};
+    std::deque<MuteConnection> mute;
+    for (int i = 0; i < kMute; ++i) mute.emplace_back(bed.process->address().port);
+    bed.pass(500ms);
+    const Duration start = bed.clock().elapsed();
+
+    ServiceUser& player = bed.stranger();
+    player.rooms().connect("1");
+    bed.until("an outcome", [&] { return !player.heard.empty(); });
+    EXPECT_EQ(player.heard.front(), "master");
+    bed.until(
+        "the last mute connection to end", [&] { return std::ranges::all_of(mute, &MuteConnection::closedByServer); },
+        20s);
+    EXPECT_LT(bed.clock().elapsed() - start, 6s);
 }
 
 TEST(ServerProcess, KilledDuringPurchasesItKeepsAllThatItAcknowledgedAndNoHalves) {

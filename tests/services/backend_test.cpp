@@ -1,5 +1,6 @@
 #include <limits>
 
+#include "support/raw_client.h"
 #include "support/service_bed.h"
 
 namespace varlo::test {
@@ -147,6 +148,77 @@ TEST_P(BackendContract, FriendListsAreOneSided) {
     EXPECT_EQ(errorOf(bob.backend(), &Backend::removeFriend, ann.id), Error::NotFriends);
     EXPECT_EQ(errorOf(ann.backend(), &Backend::removeFriend, bob.id), 0);
     EXPECT_TRUE(ask(ann.backend(), &Backend::getFriends, true)->empty());
+}
+
+TEST(Backend, NoListIsLongerThanAPlayerCanHoldAndARequestPaysForTheWorkItCauses) {
+    constexpr int kFriends = 40;
+    constexpr int kRequests = 1000;
+    ServiceBed bed;
+    ServiceUser& eve = bed.member("eve");
+    std::vector<std::string> keys;
+    for (int i = 0; i < 2000; ++i) keys.push_back(std::to_string(i));
+    EXPECT_EQ(bed.errorOf(eve.backend(), &Backend::updateUserData, UserDataUpdate{.remove = keys}),
+              Error::LimitExceeded);
+    keys.resize(16);
+    EXPECT_EQ(bed.errorOf(eve.backend(), &Backend::updateUserData, UserDataUpdate{.remove = keys}), 0);
+
+    for (int i = 0; i < kFriends; ++i)
+        bed.ask(eve.backend(), &Backend::addFriend, Identifier::PlayerId, bed.member(fmt::format("friend{}", i)).id);
+    // As many pings as questions about a long friends list, which cost the server far more.
+    const auto isDroppedFor = [&](const wire::Request::Body& request) {
+        RawClient raw{*eve.transport, wire::Channel::Account};
+        raw.send(wire::DeviceLogin{backend::DeviceKind::Android, "eve", false});
+        for (int i = 0; i < kRequests; ++i) raw.send(request);
+        bed.until("every answer or the drop", [&] { return !raw.take() || raw.answers.size() == kRequests + 1; });
+        return raw.ended;
+    };
+    EXPECT_FALSE(isDroppedFor(wire::Ping{}));
+    EXPECT_TRUE(isDroppedFor(wire::GetFriends{}));
+    EXPECT_EQ(bed.ask(eve.backend(), &Backend::getFriends, false)->size(), size_t{kFriends});
+}
+
+TEST(Backend, ALoginThatLooksUpAFullListOfFriendsAtOnceIsWithinItsAllowance) {
+    constexpr int kMostFriends = 200;
+    ServiceBed bed;
+    ServiceUser& ann = bed.member("ann");
+    std::vector<ServiceUser*> friends;
+    std::string list = R"({"friendIDs":[)";
+    for (int i = 0; i < kMostFriends; ++i) {
+        friends.push_back(&bed.member(fmt::format("friend{}", i)));
+        list += fmt::format(R"({}"{}")", i == 0 ? "" : ",", friends.back()->id);
+    }
+    list += "]}";
+    // Each has as many friends, and all that the game keeps about a player, with a match that names ann.
+    const std::string match = fmt::format(
+        R"({{"matchName":"aB3dE5gH","matchPassword":"iJ7kL9mN","levelID":"Level_3","playerids":["{}","{}"],)"
+        R"("playerNames":["ann","friend"],"type":0,"inProgress":true}})",
+        ann.id, std::string(16, 'F'));
+    for (ServiceUser* other : friends) {
+        bed.ask(other->cloud(), &cloud::Cloud::set, cloud::Path{cloud::kConfirmedFriends, other->id}, list);
+        const UserData data{{"points", "123456"},
+                            {"games_played", "789"},
+                            {"profile_pic_name", "ProfilePic12"},
+                            {"active_game", match}};
+        bed.ask(other->backend(), &Backend::updateUserData, UserDataUpdate{.write = data});
+        bed.ask(ann.backend(), &Backend::addFriend, Identifier::PlayerId, other->id);
+    }
+
+    // As the game asks when it logs in: the list, and then each friend's data and friends at once.
+    int answers = 0;
+    int failures = 0;
+    const auto count = [&](const auto& result) {
+        ++answers;
+        failures += result ? 0 : 1;
+    };
+    ann.backend().getFriends(false, [&](const Result<std::vector<backend::Friend>>& listed) {
+        for (const backend::Friend& other : *listed) {
+            ann.backend().getUserData(other.playerId, count);
+            ann.cloud().read({cloud::kConfirmedFriends, other.playerId}, count);
+        }
+    });
+    bed.until("every answer", [&] { return answers == 2 * kMostFriends; });
+    EXPECT_EQ(failures, 0);
+    EXPECT_TRUE(ann.backend().loggedIn());
 }
 
 TEST(Backend, EveryRequestGetsOneAnswerWhenTheLinkBreaksAndTheLoginComesBack) {

@@ -1,3 +1,4 @@
+#include "support/raw_client.h"
 #include "support/service_bed.h"
 
 namespace varlo::test {
@@ -132,6 +133,27 @@ TEST(Cloud, StrangersWhoFillAnInboxCannotKeepAFriendsRequestOut) {
     const auto inbox = bed.ask(ann.cloud(), &Cloud::read, requests)->children;
     EXPECT_EQ(inbox.size(), 250U);
     EXPECT_EQ(std::ranges::count(inbox, *sent, &cloud::Child::key), 1);
+}
+
+TEST(Cloud, WhatALinkPullsCountsAgainstItsAllowance) {
+    constexpr int kReads = 1000;
+    ServiceBed bed;
+    ServiceUser& ann = bed.member("ann");
+    std::string longest = R"({"friendIDs":["0")";
+    while (longest.size() < 8000) longest += R"(,"0123456789ABCDEF")";
+    const Path list{cloud::kConfirmedFriends, ann.id};
+    ASSERT_TRUE(bed.ask(ann.cloud(), &Cloud::set, list, longest + "]}"));
+
+    // Each small question brings back the whole list.
+    ServiceUser& eve = bed.member("eve");
+    RawClient raw{*eve.transport, wire::Channel::Account};
+    raw.send(wire::DeviceLogin{backend::DeviceKind::Android, "eve", false});
+    raw.send(wire::CloudSignIn{});
+    for (int i = 0; i < kReads; ++i) raw.send(wire::ReadNode{list});
+    bed.until("every answer or the drop", [&] { return !raw.take() || raw.answers.size() == kReads + 2; });
+    EXPECT_TRUE(raw.ended);
+    EXPECT_LT(raw.bytesReceived, kReads * longest.size() / 2);
+    EXPECT_EQ(bed.ask(ann.cloud(), &Cloud::read, list)->value, longest + "]}");
 }
 
 TEST(Cloud, AListenerMissesAndRepeatsNothingAcrossABreakAndInvitationsExpire) {

@@ -1,3 +1,4 @@
+#include "support/raw_client.h"
 #include "support/service_bed.h"
 
 namespace varlo::test {
@@ -14,7 +15,7 @@ std::array<ServiceUser*, Count> seat(ServiceBed& bed) {
     std::array<ServiceUser*, Count> players{};
     for (ServiceUser*& player : players) {
         player = &bed.guest();
-        if (player == players[0]) player->rooms().createRoom({.name = "room", .seats = 4});
+        if (player == players[0]) player->rooms().createRoom({.name = "room", .seats = 4, .visible = false});
         if (player != players[0]) player->rooms().joinRoom("room", "");
         bed.hear(*player, "joined");
     }
@@ -51,15 +52,18 @@ TEST_P(RoomContract, APasswordIsCheckedByTheServerAndNeverListed) {
     ServiceUser& host = guest();
     host.rooms().createRoom(options);
     hear(host, "joined");
+    const std::string name = host.rooms().room()->name;
+    EXPECT_NE(name, "den") << "a public room is named by the server";
 
     ServiceUser& other = guest();
     other.rooms().joinLobby();
     hear(other, "lobby");
+    EXPECT_EQ(other.rooms().roomList().at(0).name, name);
     EXPECT_EQ(other.rooms().roomList().at(0).properties, (rooms::Properties{{"level", "Moon"}}));
-    other.rooms().createRoom(options);
+    other.rooms().createRoom({.name = name, .visible = false});
     other.rooms().joinRandomRoom("", {}, 0);
-    other.rooms().joinRoom("den", "guess");
-    other.rooms().joinRoom("den", "sesame");
+    other.rooms().joinRoom(name, "guess");
+    other.rooms().joinRoom(name, "sesame");
     EXPECT_THAT(hear(other, "joined"), ElementsAre("create failed", "random failed", "join failed", "joined"));
     EXPECT_EQ(other.rooms().room()->properties, options.properties);
 }
@@ -109,6 +113,58 @@ TEST_P(RoomContract, OnlyTheMasterDropsAndClosesAndTheNextInLineTakesOver) {
     EXPECT_TRUE(third->rooms().connected());
     third->rooms().joinRoom("room", "");
     hear(*third, "join failed");
+}
+
+TEST(Rooms, ADeviceWithManyPublicRoomsTakesNoMoreRandomJoinersOrListPlacesThanAnother) {
+    constexpr int kCaptorRooms = 25;
+    constexpr int kJoiners = 40;
+    ServiceBed bed;
+    const rooms::RoomOptions group{
+        .lobby = "Road", .seats = 4, .properties = {{"type", "Group"}}, .listedProperties = {"type"}};
+    // One device opens a link for each room, and names them to come first.
+    const auto way = bed.transport();
+    std::deque<RawClient> captors;
+    for (int i = 0; i < kCaptorRooms; ++i) {
+        RawClient& captor = captors.emplace_back(*way, wire::Channel::Rooms);
+        captor.send(wire::Hello{"1"});
+        rooms::RoomOptions named = group;
+        named.name = fmt::format(" {:02}", i);
+        captor.send(wire::CreateRoom{named});
+    }
+    const auto keepUp = [&] {
+        for (RawClient& captor : captors) captor.send(wire::Ping{});
+    };
+    bed.until("the captors' rooms", [&] {
+        return std::ranges::all_of(captors,
+                                   [](RawClient& captor) { return captor.take() && captor.answerTo<wire::Joined>(2); });
+    });
+    for (const RawClient& captor : captors) EXPECT_FALSE(captor.answerTo<wire::Joined>(2)->room.name.starts_with(" "));
+
+    ServiceUser& host = bed.guest();
+    host.rooms().createRoom(group);
+    bed.hear(host, "joined");
+    const std::string hostRoom = host.rooms().room()->name;
+
+    ServiceUser& looker = bed.guest();
+    looker.rooms().joinLobby("Road");
+    bed.hear(looker, "lobby");
+    std::vector<std::string> listed;
+    for (const rooms::Room& room : looker.rooms().roomList()) listed.push_back(room.name);
+    EXPECT_THAT(listed, testing::Contains(hostRoom));
+
+    int withHost = 0;
+    for (int i = 0; i < kJoiners; ++i) {
+        keepUp();
+        ServiceUser& joiner = bed.guest();
+        joiner.rooms().joinRandomRoom("Road", {{"type", "Group"}}, 4);
+        bed.hear(joiner, "joined");
+        withHost += joiner.rooms().room()->name == hostRoom ? 1 : 0;
+        joiner.rooms().disconnect();
+        bed.hear(joiner, "disconnected");
+    }
+    // Each of the two devices has an even chance, so about half of the joiners find the host.
+    EXPECT_GE(withHost, kJoiners / 4);
+    EXPECT_LE(withHost, kJoiners * 3 / 4);
 }
 
 TEST(Rooms, OfflineModeIsARoomOfOneThatDisconnectingEnds) {

@@ -24,6 +24,8 @@ constexpr int kPosesPerTurn = 17;
 constexpr uint8_t kPose = 2;
 constexpr uint8_t kTurn = 12;
 constexpr int kClientThreads = 3;
+/// The server lets one address open only a few connections at a time, and every client here is on this machine.
+constexpr long kMostConnecting = 6;
 
 struct Load {
     int players = 2000;
@@ -73,7 +75,7 @@ public:
     rooms::RoomClient client;
 
 private:
-    void onConnectedToMaster() override { client.createRoom({.name = room_, .seats = kSeats}); }
+    void onConnectedToMaster() override { client.createRoom({.name = room_, .seats = kSeats, .visible = false}); }
     void onCreateRoomFailed() override { client.joinRoom(room_, ""); }
     void onEvent(uint8_t code, const rooms::Value& content, int) override {
         if (code == kTurn) ++rig_.turnsReceived;
@@ -95,7 +97,6 @@ long deliverAll(std::deque<Player>& players) {
 }
 
 void seatPlayers(Rig& rig, std::deque<Player>& players, long count) {
-    constexpr long kMostConnecting = 64;
     const bool seated = rig.runUntil(25s, [&] {
         const long inRooms = deliverAll(players);
         while (std::ssize(players) < std::min(count, inRooms + kMostConnecting))
@@ -167,14 +168,17 @@ void measurePurchases(const wire::ServerAddress& address) {
     static constexpr int kPurchasesEach = 400;
     Rig rig{address};
     std::deque<Buyer> buyers;
-    for (int i = 0; i < kBuyers; ++i) buyers.emplace_back(rig, i);
     const auto runUntilAll = [&](Duration patience, auto done) {
         return rig.runUntil(patience, [&] {
             for (Buyer& buyer : buyers) buyer.link.deliver();
             return std::ranges::all_of(buyers, done);
         });
     };
-    if (!runUntilAll(5s, &Buyer::ready)) throw std::runtime_error("the buyers could not log in");
+    while (std::ssize(buyers) < kBuyers) {
+        for (long i = 0; i < kMostConnecting && std::ssize(buyers) < kBuyers; ++i)
+            buyers.emplace_back(rig, buyers.size());
+        if (!runUntilAll(5s, &Buyer::ready)) throw std::runtime_error("the buyers could not log in");
+    }
 
     const double elapsed = millisecondsOf([&] {
         for (Buyer& buyer : buyers) buyer.buy(kPurchasesEach);

@@ -43,6 +43,7 @@ private:
     void dispatch(const Caller& caller, const wire::Request::Body& request) override;
     void onClosed(ClientId id) override;
     void onTick() override;
+    uint64_t workDone() const override { return database_.steps(); }
 
     // In account_hub_logins.cpp. Those that return nothing answer when their slow work is done.
     wire::Login handle(const Caller& caller, const wire::DeviceLogin& login);

@@ -33,6 +33,9 @@ backend::UserData Profiles::userData(const std::string& account, const std::stri
 }
 
 void Profiles::update(const std::string& account, const backend::UserDataUpdate& update) {
+    // Nobody has more keys than that to write or remove, and each costs the database a statement.
+    require(std::max(std::ssize(update.write), std::ssize(update.remove)) <= kMostKeys, ServiceError::LimitExceeded,
+            "Too many keys");
     database_.transaction([&] {
         for (const std::string& key : update.remove)
             database_.run("DELETE FROM user_data WHERE account = ? AND key = ?", {account, key});

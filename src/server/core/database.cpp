@@ -1,5 +1,6 @@
 #include "server/core/database.h"
 
+#include <algorithm>
 #include <fstream>
 #include <unordered_map>
 
@@ -95,13 +96,17 @@ Database::Database(const std::filesystem::path& file) : connection_(std::make_un
 Database::~Database() = default;
 
 int Database::run(Sql sql, Parameters parameters) {
-    return connection_->prepare(sql, parameters).exec();
+    const int changed = connection_->prepare(sql, parameters).exec();
+    steps_ += 1 + std::max(changed, 0);
+    return changed;
 }
 
 std::vector<Database::Row> Database::rows(Sql sql, Parameters parameters) {
     SQLite::Statement& statement = connection_->prepare(sql, parameters);
     std::vector<Row> all;
+    ++steps_;
     while (statement.executeStep()) {
+        ++steps_;
         Row& row = all.emplace_back();
         for (int column = 0; column < statement.getColumnCount(); ++column)
             row.push_back(statement.getColumn(column).getString());
@@ -119,6 +124,7 @@ int64_t Database::number(Sql sql, Parameters parameters) {
 }
 
 void Database::transaction(const std::function<void()>& change) {
+    ++steps_;
     SQLite::Transaction transaction{connection_->database, SQLite::TransactionBehavior::IMMEDIATE};
     change();
     transaction.commit();

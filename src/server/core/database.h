@@ -40,9 +40,13 @@ public:
     /// All of `change`, or none of it when it throws.
     void transaction(const std::function<void()>& change);
 
+    /// A measure of the work done so far: one for each statement, row read, row changed and transaction.
+    uint64_t steps() const { return steps_; }
+
 private:
     struct Connection;
     std::unique_ptr<Connection> connection_;
+    uint64_t steps_ = 0;
 };
 
 }  // namespace varlo::server

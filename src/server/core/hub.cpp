@@ -28,7 +28,15 @@ void Hub::received(ClientId id, std::string_view message) {
 
     const Caller caller{id, request->id};
     if (std::holds_alternative<wire::Ping>(request->body)) return answer(caller, Done{});
+    const uint64_t workBefore = workDone();
+    handling_ = id;
     attempt(caller, [&] { dispatch(caller, request->body); });
+    handling_ = 0;
+    // Handlers never close a link, but the client is looked up again all the same.
+    if (const auto still = clients_.find(id); still != clients_.end()) {
+        still->second.steps += workDone() - workBefore;
+        if (!settle(still->second)) drop(id, "its requests cost too much");
+    }
 }
 
 void Hub::closed(ClientId id) {
@@ -45,12 +53,20 @@ void Hub::tick() {
 }
 
 void Hub::send(ClientId id, const Bytes& message, Delivery delivery) {
-    if (const auto found = clients_.find(id); found != clients_.end()) found->second.peer->send(message, delivery);
+    const auto found = clients_.find(id);
+    if (found == clients_.end()) return;
+    // What a request brings back to its own sender is part of its cost; what others cause is not.
+    if (id == handling_) found->second.bytesSent += message->size();
+    found->second.peer->send(message, delivery);
 }
 
 void Hub::answer(const Caller& caller, wire::Response::Body body) {
-    if (caller.request == 0) return;
-    send(caller.client, std::make_shared<const std::string>(encode(wire::Response{caller.request, std::move(body)})));
+    const auto found = clients_.find(caller.client);
+    if (caller.request == 0 || found == clients_.end()) return;
+    const Bytes message = std::make_shared<const std::string>(encode(wire::Response{caller.request, std::move(body)}));
+    // A late answer is charged with the client's next request.
+    found->second.bytesSent += message->size();
+    found->second.peer->send(message, Delivery::Reliable);
 }
 
 void Hub::attempt(const Caller& caller, const std::function<void()>& work) {
@@ -62,6 +78,13 @@ void Hub::attempt(const Caller& caller, const std::function<void()>& work) {
         log_.error("Error: a request failed inside the server: {}", failure.what());
         answer(caller, ServiceError{ServiceError::ServerFault, "The server could not do that"});
     }
+}
+
+bool Hub::settle(Client& client) {
+    const uint64_t cost = client.steps / kStepsPerMessage + client.bytesSent / kBytesSentPerMessage;
+    client.steps %= kStepsPerMessage;
+    client.bytesSent %= kBytesSentPerMessage;
+    return cost == 0 || client.allowance.spend(limits_.messages, clock_.elapsed(), static_cast<int>(cost));
 }
 
 void Hub::drop(ClientId id, std::string_view reason) {

@@ -47,7 +47,8 @@ public:
 protected:
     struct Limits {
         wire::Channel channel;
-        /// A message counts once, and once more for every `kBytesPerMessage` of its length.
+        /// A request counts once, and once more for every `kBytesPerMessage` of its length, every `kStepsPerMessage`
+        /// of the work that it causes and every `kBytesSentPerMessage` of what it brings back.
         Rate messages;
         Duration silence;
     };
@@ -71,23 +72,37 @@ protected:
 
 private:
     static constexpr size_t kBytesPerMessage = 128;
+    /// About what it takes to read or change one row, such as a friend or a user-data key.
+    static constexpr uint64_t kStepsPerMessage = 8;
+    /// Sending is cheaper than reading, but an answer may be far longer than its question.
+    static constexpr uint64_t kBytesSentPerMessage = 2 << 10;
 
     struct Client {
         std::shared_ptr<Peer> peer;
         std::string address;
         Duration lastHeard;
         Allowance allowance;
+        /// Not yet charged, since they are charged a whole message at a time.
+        uint64_t steps = 0;
+        uint64_t bytesSent = 0;
     };
 
     /// Answers, now or later, or throws.
     virtual void dispatch(const Caller& caller, const wire::Request::Body& request) = 0;
     virtual void onClosed(ClientId id) = 0;
     virtual void onTick() {}
+    /// Steps of work done so far, such as database rows read or written; it only ever grows.
+    virtual uint64_t workDone() const { return 0; }
+
+    /// False when the client has no allowance left for what its requests have cost.
+    bool settle(Client& client);
 
     Limits limits_;
     const Clock& clock_;
     Log& log_;
     std::map<ClientId, Client> clients_;
+    /// Whose request is being dispatched, or 0.
+    ClientId handling_ = 0;
 };
 
 }  // namespace varlo::server

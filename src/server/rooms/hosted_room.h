@@ -19,7 +19,10 @@ public:
         Bytes bytes;
     };
 
-    explicit HostedRoom(rooms::RoomOptions options) : options_(std::move(options)) {}
+    /// `opened` tells older rooms from newer ones.
+    HostedRoom(rooms::RoomOptions options, uint64_t opened) : options_(std::move(options)), opened_(opened) {}
+
+    uint64_t opened() const { return opened_; }
 
     /// As its players see it.
     rooms::Room view() const;
@@ -45,6 +48,7 @@ public:
 
 private:
     rooms::RoomOptions options_;
+    uint64_t opened_;
     bool open_ = true;
     std::vector<Seat> seats_;
     int lastPlayer_ = 0;

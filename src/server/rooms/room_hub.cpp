@@ -1,5 +1,6 @@
 #include "server/rooms/room_hub.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -16,6 +17,8 @@ constexpr auto kSilence = 8s;
 constexpr int kMostSeats = 16;
 constexpr size_t kLongestName = 64;
 constexpr size_t kMostListed = 20;
+/// The game gives a room three properties, lists them all, and asks for one of them in a random join.
+constexpr size_t kMostProperties = 8;
 
 }  // namespace
 
@@ -46,11 +49,16 @@ void RoomHub::handle(const Caller& caller, const wire::Hello& hello) {
 }
 
 void RoomHub::handle(const Caller& caller, const wire::ListRooms& request) {
-    const std::string& version = outsider(caller).version;
+    const auto groups =
+        byMaster(outsider(caller).version, [&](const HostedRoom& room) { return room.isListedIn(request.lobby); });
+    // One master's oldest room from each in turn, then their second oldest, so that many rooms of one leave room for
+    // the rooms of others.
     std::vector<rooms::Room> listed;
-    for (const auto& [key, room] : rooms_) {
-        if (key.first == version && room.isListedIn(request.lobby)) listed.push_back(room.listing());
-        if (listed.size() == kMostListed) break;
+    for (size_t rank = 0; listed.size() < kMostListed; ++rank) {
+        const size_t before = listed.size();
+        for (const auto& group : groups)
+            if (rank < group.size() && listed.size() < kMostListed) listed.push_back(group[rank]->second.listing());
+        if (listed.size() == before) break;
     }
     answer(caller, std::move(listed));
 }
@@ -61,9 +69,13 @@ void RoomHub::handle(const Caller& caller, const wire::CreateRoom& request) {
     require(options.seats >= 1 && options.seats <= kMostSeats, ServiceError::InvalidParams, "Too few or many seats");
     require(std::max(options.name.size(), options.lobby.size()) <= kLongestName, ServiceError::InvalidParams,
             "The name is too long");
-    if (options.name.empty()) options.name = secrets_.randomText(8);
+    require(std::max(options.properties.size(), options.listedProperties.size()) <= kMostProperties,
+            ServiceError::InvalidParams, "Too many properties");
+    // Players find a private room by the name that they were given. A public room's name is the server's to choose,
+    // so that no creator can pick one that comes first.
+    if (options.visible || options.name.empty()) options.name = freeName(version);
 
-    const auto [room, isNew] = rooms_.try_emplace({version, options.name}, options);
+    const auto [room, isNew] = rooms_.try_emplace({version, options.name}, options, ++roomsOpened_);
     require(isNew, ServiceError::RoomUnavailable, "There is a room of that name already");
     log().info("Opened a {} room of {} seats ({} in all)", options.visible ? "public" : "private", options.seats,
                rooms_.size());
@@ -79,12 +91,11 @@ void RoomHub::handle(const Caller& caller, const wire::JoinRoom& request) {
 }
 
 void RoomHub::handle(const Caller& caller, const wire::JoinRandomRoom& wish) {
-    const std::string& version = outsider(caller).version;
-    // Public rooms have random names, so the first that fits is a random one.
-    const auto room = std::ranges::find_if(
-        rooms_, [&](const auto& each) { return each.first.first == version && each.second.matches(wish); });
-    require(room != rooms_.end(), ServiceError::RoomUnavailable, "No room fits");
-    enter(caller, room);
+    require(wish.expected.size() <= kMostProperties, ServiceError::InvalidParams, "Too many properties");
+    const auto groups = byMaster(outsider(caller).version, [&](const HostedRoom& room) { return room.matches(wish); });
+    require(!groups.empty(), ServiceError::RoomUnavailable, "No room fits");
+    // Each master has the same chance, however many rooms they hold, and their oldest room waits longest.
+    enter(caller, groups[randomBelow(groups.size())].front());
 }
 
 void RoomHub::handle(const Caller& caller, const wire::LeaveRoom&) {
@@ -111,6 +122,7 @@ void RoomHub::handle(const Caller& caller, const wire::RaiseEvent& event) {
     const Member& sender = insider(caller);
     HostedRoom& room = (*sender.room)->second;
     const rooms::EventOptions& options = event.options;
+    require(std::ssize(options.targets) <= kMostSeats, ServiceError::InvalidParams, "Too many targets");
     if (options.caching == rooms::Caching::Remove) {
         room.forget(sender.player, event.code);
     } else {
@@ -146,6 +158,33 @@ HostedRoom& RoomHub::roomMasteredBy(const Caller& caller) {
     HostedRoom& room = (*insider(caller).room)->second;
     require(room.seats().front().client == caller.client, ServiceError::NotAuthorized, "Only the master may do that");
     return room;
+}
+
+std::vector<std::vector<RoomHub::Rooms::iterator>> RoomHub::byMaster(
+    const std::string& version, const std::function<bool(const HostedRoom&)>& test) {
+    std::map<std::string, std::vector<Rooms::iterator>> byAddress;
+    for (auto room = rooms_.begin(); room != rooms_.end(); ++room)
+        if (room->first.first == version && test(room->second))
+            byAddress[addressOf(room->second.seats().front().client)].push_back(room);
+
+    const auto older = [](Rooms::iterator a, Rooms::iterator b) { return a->second.opened() < b->second.opened(); };
+    std::vector<std::vector<Rooms::iterator>> groups;
+    for (auto& [address, group] : byAddress) {
+        std::ranges::sort(group, older);
+        groups.push_back(std::move(group));
+    }
+    std::ranges::sort(groups, [&](const auto& a, const auto& b) { return older(a.front(), b.front()); });
+    return groups;
+}
+
+std::string RoomHub::freeName(const std::string& version) {
+    std::string name = secrets_.randomText(8);
+    while (rooms_.contains({version, name})) name = secrets_.randomText(8);
+    return name;
+}
+
+size_t RoomHub::randomBelow(size_t count) {
+    return std::stoull(secrets_.randomText(sizeof(uint32_t)), nullptr, 16) % count;
 }
 
 void RoomHub::enter(const Caller& caller, Rooms::iterator entry) {

@@ -43,6 +43,13 @@ private:
     Member& insider(const Caller& caller);
     HostedRoom& roomMasteredBy(const Caller& caller);
 
+    /// The rooms of `version` that pass `test`, in groups by the address of their master. The oldest room leads each
+    /// group, and the group with the oldest room comes first.
+    std::vector<std::vector<Rooms::iterator>> byMaster(const std::string& version,
+                                                       const std::function<bool(const HostedRoom&)>& test);
+    std::string freeName(const std::string& version);
+    size_t randomBelow(size_t count);
+
     void enter(const Caller& caller, Rooms::iterator room);
     void leave(Member& member);
     void tellAll(const HostedRoom& room, wire::Response::Body notice);
@@ -51,6 +58,7 @@ private:
     Secrets& secrets_;
     std::unordered_map<ClientId, Member> members_;
     Rooms rooms_;
+    uint64_t roomsOpened_ = 0;
 };
 
 }  // namespace varlo::server

@@ -33,7 +33,8 @@ using namespace std::chrono_literals;
 using asio::ip::tcp;
 using boost::system::error_code;
 
-constexpr auto kHandshakePatience = 10s;
+/// For the TLS handshake and the WebSocket upgrade, which take a phone on a slow network a second or two.
+constexpr auto kHandshakePatience = 5s;
 constexpr auto kTickPeriod = 50ms;
 constexpr size_t kLongestForm = 2 << 10;
 /// A receiver with this many messages waiting has fallen behind, and gets no unreliable ones.
@@ -42,6 +43,9 @@ constexpr size_t kBehind = 64;
 constexpr size_t kMostQueuedBytes = 1 << 20;
 constexpr size_t kBytesToQueueOne = 64;
 constexpr int kMostFromOneAddress = 100;
+/// Connections that have not yet opened cost an attacker next to nothing, so one address, even this machine's, has few.
+/// A household whose devices all start at once opens two each.
+constexpr int kMostOpeningFromOneAddress = 8;
 constexpr unsigned kMostSocketThreads = 4;
 
 /// A thread and the work that waits for it.
@@ -70,20 +74,23 @@ struct Loop {
 /// Counts connections by address. Safe on any thread.
 class Census {
 public:
+    /// The connection counts for as long as `whole` is held, and as one that is opening while `opening` is.
+    struct Pass {
+        std::shared_ptr<const std::string> whole;
+        std::shared_ptr<const std::string> opening;
+    };
+
     explicit Census(size_t most) : most_(most) {}
 
-    /// The connection counts for as long as the pass is held. Null when there is no room for it.
-    std::shared_ptr<const std::string> admit(const asio::ip::address& from) {
+    /// Nothing when there is no room for it.
+    std::optional<Pass> admit(const asio::ip::address& from) {
         const asio::ip::address origin = originOf(from);
         const std::string name = origin.to_string();
         const std::scoped_lock lock{mutex_};
-        if (origins_.size() >= most_ || (!origin.is_loopback() && origins_.count(name) >= kMostFromOneAddress))
-            return nullptr;
-        const auto entry = origins_.insert(name);
-        return {&*entry, [this, entry](const std::string*) {
-                    const std::scoped_lock leaving{mutex_};
-                    origins_.erase(entry);
-                }};
+        if (origins_.size() >= most_ || (!origin.is_loopback() && origins_.count(name) >= kMostFromOneAddress) ||
+            opening_.count(name) >= kMostOpeningFromOneAddress)
+            return std::nullopt;
+        return Pass{hold(origins_, name), hold(opening_, name)};
     }
 
 private:
@@ -94,9 +101,19 @@ private:
         return asio::ip::network_v6{address.to_v6(), 64}.network();
     }
 
+    /// Under the lock.
+    std::shared_ptr<const std::string> hold(std::multiset<std::string>& counted, const std::string& name) {
+        const auto entry = counted.insert(name);
+        return {&*entry, [this, &counted, entry](const std::string*) {
+                    const std::scoped_lock leaving{mutex_};
+                    counted.erase(entry);
+                }};
+    }
+
     size_t most_;
     std::mutex mutex_;
     std::multiset<std::string> origins_;
+    std::multiset<std::string> opening_;
 };
 
 struct Hubs {
@@ -109,10 +126,9 @@ struct Hubs {
 /// One connection, on its socket's thread but for the two calls of a `Peer`.
 class Session final : public Peer, public wire::SocketSession<Session> {
 public:
-    Session(ClientId id, tcp::socket socket, std::shared_ptr<const std::string> origin, asio::ssl::context& tls,
-            const Hubs& hubs)
+    Session(ClientId id, tcp::socket socket, Census::Pass pass, asio::ssl::context& tls, const Hubs& hubs)
         : id_(id),
-          origin_(std::move(origin)),
+          pass_(std::move(pass)),
           hubs_(hubs),
           deadline_(socket.get_executor()),
           socket_(std::move(socket), tls) {}
@@ -194,9 +210,10 @@ private:
         socket_.read_message_max(longestRequest(channel));
         socket_.async_accept(request_->get(), then([this, &hub] {
                                  deadline_.cancel();
+                                 pass_.opening.reset();
                                  request_.reset();
                                  hub_ = &hub;
-                                 onHubThread([this] { hub_->opened(id_, shared_from_this(), *origin_); });
+                                 onHubThread([this] { hub_->opened(id_, shared_from_this(), *pass_.whole); });
                                  readNext();
                              }));
     }
@@ -231,11 +248,12 @@ private:
         error_code ignored;
         stream().next_layer().close(ignored);
         deadline_.cancel();
+        pass_.opening.reset();
         if (hub_) onHubThread([this] { hub_->closed(id_); });
     }
 
     ClientId id_;
-    std::shared_ptr<const std::string> origin_;
+    Census::Pass pass_;
     Hubs hubs_;
     Hub* hub_ = nullptr;
     asio::io_context* hubThread_ = nullptr;
@@ -313,8 +331,8 @@ private:
         error_code error;
         const tcp::endpoint remote = socket.remote_endpoint(error);
         if (!error) socket.set_option(tcp::no_delay{true}, error);
-        if (auto origin = error ? nullptr : census_.admit(remote.address()))
-            std::make_shared<Session>(id, std::move(socket), std::move(origin), tls_, hubs)->start();
+        if (auto pass = error ? std::nullopt : census_.admit(remote.address()))
+            std::make_shared<Session>(id, std::move(socket), std::move(*pass), tls_, hubs)->start();
     }
 
     void tick(const Hubs& hubs) {
