@@ -1,3 +1,4 @@
+#include "game/match/records/level_info.h"
 #include "game/net/popups/join_game_panel_handler.h"
 #include "journeys/online/online_test.h"
 
@@ -22,6 +23,19 @@ protected:
         ada.tap("CourseRoad").tap("Next").waitScene(scenes::kColorSelection).wait(0.5f);
     }
 
+    /// In a running match, solo or against cyd in a public room.
+    void bobPlays(bool solo, const std::string& course = "Professional") {
+        if (solo) {
+            bob.tap("SoloButton").tap("Course" + course).tap("RedButton").tap("Start Solo Game");
+            drive::waitForTurn(bob.waitScene(scenes::match(course)));
+            return;
+        }
+        Device& cyd = player("cyd");
+        for (Device* each : {&bob, &cyd}) enterRoom(*each, 2, course);
+        pickColors({&bob, &cyd});
+        start({&bob, &cyd});
+    }
+
     Device& ada = player("ada");
     Device& bob = friendOfAda("bob");
 };
@@ -32,6 +46,7 @@ TEST_F(PrivateMatch, FromTheFriendPickerThroughTheInvitationToTheResults) {
     EXPECT_EQ(networkOf(ada).seatCount(), 1) << "no bots";
     EXPECT_EQ(bob.textOf("PlayersText"), "@bob, @ada");
     EXPECT_EQ(bob.textOf("CostPanel"), "10");
+    EXPECT_FALSE(bob.has("LeavingMatchText"));
     bob.tap("Join now").waitScene(scenes::kColorSelection);
 
     pickColors({&ada, &bob});
@@ -98,6 +113,52 @@ TEST_F(PrivateMatch, OnlyJoinNowJoinsAndItMayLeaveARunningMatchToDoSo) {
     for (Device* guest : {&bob, &cyd}) guest->tap("Join now").waitScene(scenes::kColorSelection).wait(0.5f);
     EXPECT_THAT(seatsOf(cyd), ElementsAre("ada:-1", "bob:-1", "cyd:-1"));
 }
+
+struct Leaving {
+    bool solo;
+    bool aloneInTheRoom;
+    const char* warning;
+    bool forfeitsFee;
+};
+
+class InvitationInAMatch : public PrivateMatch, public testing::WithParamInterface<Leaving> {};
+
+TEST_P(InvitationInAMatch, SaysWhatJoiningLeavesAndThatIsWhatItCosts) {
+    const auto [solo, alone, warning, forfeitsFee] = GetParam();
+    bobPlays(solo, kPaidCourse);
+    if (alone) leaveMatch(driver.device("cyd"));
+    invite({"bob"});
+    EXPECT_EQ(bob.textOf("LeavingMatchText"), warning);
+    bob.tap("Join now").waitScene(scenes::kColorSelection).wait(0.5f);
+    EXPECT_THAT(seatsOf(bob), ElementsAre("ada:-1", "bob:-1"));
+    expectCoins(bob, forfeitsFee ? kPurse - kFee : kPurse);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , InvitationInAMatch,
+    testing::Values(Leaving{false, false, "Joining leaves the match you are playing, and its fee of 10 coins.", true},
+                    Leaving{false, true, "Joining leaves the match you are playing.", false},
+                    Leaving{true, false, "Joining leaves the match you are playing.", false}),
+    [](const auto& info) { return info.param.solo             ? "Solo"
+                                  : info.param.aloneInTheRoom ? "LeftAlone"
+                                                              : "Paid"; });
+
+class StoreInAMatch : public PrivateMatch, public testing::WithParamInterface<bool> {};
+
+TEST_P(StoreInAMatch, BackLeadsToTheScreenBeforeTheMatch) {
+    const bool solo = GetParam();
+    constexpr const char* kDearCourse = "Beach";
+    playerOf(ada).addCoins(match::LevelInfo::roomPriceOf(kDearCourse));
+    bobPlays(solo);
+    openLobby(ada).tap("bob").tap("Course" + std::string{kDearCourse}).tap("Next");
+    ada.waitScene(scenes::kColorSelection).wait(0.5f);
+    bob.tap("Join now").tap("BuyMoreButton").waitScene(scenes::kStore);
+    bob.tap("BackButton").waitScene(solo ? scenes::kHome : scenes::kPublicLobby).wait(0.5f);
+    if (!solo) bob.tap("CourseProfessional").tap("OneOnOneButton").waitScene(scenes::kColorSelection);
+}
+
+INSTANTIATE_TEST_SUITE_P(, StoreInAMatch, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Solo" : "Public"; });
 
 TEST(PrivateRoom, ItsNameAndPasswordDoNotFollowFromTheSeed) {
     std::set<std::string> texts;
