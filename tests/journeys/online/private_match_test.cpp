@@ -1,4 +1,5 @@
 #include "game/match/records/level_info.h"
+#include "game/net/lobby/one_on_one_lobby_input_handler.h"
 #include "game/net/popups/join_game_panel_handler.h"
 #include "journeys/online/online_test.h"
 
@@ -160,12 +161,39 @@ TEST_P(StoreInAMatch, BackLeadsToTheScreenBeforeTheMatch) {
 INSTANTIATE_TEST_SUITE_P(, StoreInAMatch, testing::Bool(),
                          [](const auto& info) { return info.param ? "Solo" : "Public"; });
 
+TEST_F(PrivateMatch, NextAsksForACourseAndAFriendBeforeItMakesARoom) {
+    openLobby(ada).tap("Next").waitText("Tap the course").tap("OK");
+    ada.tap("CourseRoad").tap("Next").waitText("Tap the friend").tap("OK").wait(7);
+    EXPECT_EQ(roomsOf(ada).room(), nullptr);
+    EXPECT_FALSE(ada.shows("Tap the friend") || ada.shows("Waiting for players"));
+    ada.tap("bob").tap("Next").waitScene(scenes::kColorSelection);
+    EXPECT_EQ(roomsOf(ada).room()->seats, 2);
+}
+
+TEST_F(PrivateMatch, AFriendDroppedFromTheChoiceWhileTheRoomIsMadeIsStillInvitedToIt) {
+    Device& cyd = friendOfAda("cyd");
+    ada.network().delay = 200ms;
+    openLobby(ada).tap("bob").tap("cyd").tap("CourseRoad").tap("Next");
+    ada.find<net::OneOnOneLobbyInputHandler>("InputHandler").selectedPlayerIDs.pop_back();
+    ada.waitScene(scenes::kColorSelection).wait(1);
+    EXPECT_EQ(roomsOf(ada).room()->seats, 4);
+    for (Device* guest : {&bob, &cyd}) {
+        EXPECT_EQ(guest->textOf("CourseText"), "Road · Group") << guest->name();
+        EXPECT_EQ(guest->textOf("PlayersText"), "@bob, @cyd, @ada") << guest->name();
+    }
+    cyd.tap("Join now").waitScene(scenes::kColorSelection).wait(0.5f);
+    EXPECT_THAT(seatsOf(ada), ElementsAre("ada:-1", "cyd:-1"));
+}
+
 TEST(PrivateRoom, ItsNameAndPasswordDoNotFollowFromTheSeed) {
     std::set<std::string> texts;
     for (int run = 0; run < 2; ++run) {
         drive::Driver driver;
         Device& ada = driver.regular("ada");
-        ada.tap("PrivateButton").tap("CourseProfessional").tap("Next").waitScene(scenes::kColorSelection);
+        Device& bob = driver.regular("bob");
+        befriend(ada, bob);
+        ada.tap("PrivateButton").tap(playerOf(bob).playerName).tap("CourseProfessional").tap("Next");
+        ada.waitScene(scenes::kColorSelection);
         const rooms::Room& room = *roomsOf(ada).room();
         texts.insert({room.name, room.properties.at("password")});
         EXPECT_FALSE(room.visible);
