@@ -185,6 +185,15 @@ TEST_F(PrivateMatch, AFriendDroppedFromTheChoiceWhileTheRoomIsMadeIsStillInvited
     EXPECT_THAT(seatsOf(ada), ElementsAre("ada:-1", "cyd:-1"));
 }
 
+TEST_F(PrivateMatch, AListedMatchThatHasGoneSaysSoAndTheLobbyGoesOn) {
+    invite({"bob"});
+    openLobby(bob.tap("Join later")).tap("ActiveMatchesButton").tap("bob, ada");
+    ada.tap("BackButton").waitScene(scenes::kPrivateLobby).wait(0.5f);
+    bob.tap("GamesInPlayPanel/Join now").waitText("Game No Longer Exists", 2).tap("OK");
+    EXPECT_FALSE(bob.wait(7).shows("no longer exists") || bob.has("RoomRequestFailedPopup"));
+    bob.tap("GamesInPlayPanel/Join later").tap("ada").tap("CourseRoad").tap("Next").waitScene(scenes::kColorSelection);
+}
+
 TEST(PrivateRoom, ItsNameAndPasswordDoNotFollowFromTheSeed) {
     std::set<std::string> texts;
     for (int run = 0; run < 2; ++run) {
