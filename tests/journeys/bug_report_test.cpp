@@ -120,14 +120,23 @@ const std::string kOldLogin =
     "BugSnapUserData\2\0\0\0\x08username\x08password\1\1\2\0\0\0"
     "\6\3\0\0\0\3ada\6\4\0\0\0\6secret\x0B"s;
 
-TEST_F(BugReport, AnOldLoginFileIsMovedIntoTheStoreOrReportedOnce) {
+TEST_F(BugReport, AnOldLoginFileFillsInTheFormAndOneThatCannotBeReadIsDeleted) {
     launch("");
-    const std::filesystem::path file = ada.context().get<device::DeviceInfo>().dataFolder / "BugSnap.dat";
-    for (const std::string& bytes : {kOldLogin.substr(0, 40), kOldLogin}) {
-        std::ofstream{file, std::ios::binary} << bytes;
-        ada.tap("InfoButton").tap("BackButton").waitScene("HomeScene");
-        EXPECT_FALSE(std::filesystem::exists(file));
-    }
+    const std::filesystem::path folder = ada.context().get<device::DeviceInfo>().dataFolder;
+    const auto oldFiles = [&] {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator{folder})
+            if (entry.path().filename().string().starts_with("BugSnap")) names.push_back(entry.path().filename());
+        return names;
+    };
+    std::ofstream{folder / "BugSnap.dat", std::ios::binary} << kOldLogin.substr(0, 40);
+    ada.tap("InfoButton").tap("BackButton").waitScene("HomeScene");
+    EXPECT_THAT(oldFiles(), testing::IsEmpty());
+
+    std::ofstream{folder / "BugSnap.dat", std::ios::binary} << kOldLogin;
+    ada.tap("InfoButton").tap("BackButton").waitScene("HomeScene");
+    // Without a keyring the login cannot outlive the run, so the file keeps it for the next.
+    EXPECT_THAT(oldFiles(), testing::ElementsAre("BugSnap.dat"));
     EXPECT_EQ(ada.logged("BugSnap.dat cannot be read"), 1);
     EXPECT_EQ(shell::BugSnap::Gin(ada.context())->bugPasswordIF->text(), "secret");
 }
