@@ -5,6 +5,7 @@
 #include "drive/driver.h"
 #include "engine/device/http.h"
 #include "engine/render/screen_capture.h"
+#include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/input_field.h"
 #include "game/shell/bug_report/bug_snap.h"
 #include "game/shell/bug_report/bug_snap_data.h"
@@ -78,6 +79,28 @@ TEST_F(BugReport, AShakeSendsTheIssueWithAPictureOfTheScreenBehindIt) {
 
     ada.tap("InfoButton").waitScene("InfoScene");
     EXPECT_EQ(shell::BugSnap::Gin(ada.context())->bugPasswordIF->text(), "hunter2");
+}
+
+TEST_F(BugReport, WhileTheIssueIsOnItsWaySendSaysSoAndSendsNothingMore) {
+    LoopbackHttp tracker{{{201, R"({"key":"VZ-1"})"}, {200, "[]"}}};
+    launch(tracker.url).shake();
+    fillIn();
+    tracker.hold();
+    ada.tap("SendBugButton");
+    driver.waitUntil("the issue to reach the tracker", [&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds{5});
+        return tracker.requests().size() == 1;
+    });
+    EXPECT_EQ(ada.textOf("SendBugButton"), "Sending...");
+    EXPECT_FALSE(shell::BugSnap::Gin(ada.context())->sendButton->interactable);
+    ada.tap("SendBugButton");
+    EXPECT_EQ(ada.logged("Project Key Before Sending"), 1);
+
+    tracker.release();
+    send();
+    EXPECT_EQ(tracker.requests().size(), 2u) << "the issue and its picture";
+    ada.shake().waitText("Report a bug");
+    EXPECT_EQ(ada.textOf("SendBugButton"), "Send");
 }
 
 TEST_F(BugReport, EachFailureShowsItsMessage) {
