@@ -37,6 +37,9 @@ struct BugReport : testing::Test {
     /// The server answers in real time, not the driver's.
     void send() {
         ada.tap("SendBugButton");
+        waitForTheTracker();
+    }
+    void waitForTheTracker() {
         driver.waitUntil("the tracker's answers", [&] {
             std::this_thread::sleep_for(std::chrono::milliseconds{5});
             return !ada.context().get<device::Http>().busy();
@@ -97,7 +100,7 @@ TEST_F(BugReport, WhileTheIssueIsOnItsWaySendSaysSoAndSendsNothingMore) {
     EXPECT_EQ(ada.logged("Project Key Before Sending"), 1);
 
     tracker.release();
-    send();
+    waitForTheTracker();
     EXPECT_EQ(tracker.requests().size(), 2u) << "the issue and its picture";
     ada.shake().waitText("Report a bug");
     EXPECT_EQ(ada.textOf("SendBugButton"), "Send");
