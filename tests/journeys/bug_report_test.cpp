@@ -5,6 +5,7 @@
 #include "drive/driver.h"
 #include "engine/device/http.h"
 #include "engine/render/screen_capture.h"
+#include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/input_field.h"
 #include "game/shell/bug_report/bug_snap.h"
 #include "game/shell/bug_report/bug_snap_data.h"
@@ -36,6 +37,9 @@ struct BugReport : testing::Test {
     /// The server answers in real time, not the driver's.
     void send() {
         ada.tap("SendBugButton");
+        waitForTheTracker();
+    }
+    void waitForTheTracker() {
         driver.waitUntil("the tracker's answers", [&] {
             std::this_thread::sleep_for(std::chrono::milliseconds{5});
             return !ada.context().get<device::Http>().busy();
@@ -80,6 +84,28 @@ TEST_F(BugReport, AShakeSendsTheIssueWithAPictureOfTheScreenBehindIt) {
     EXPECT_EQ(shell::BugSnap::Gin(ada.context())->bugPasswordIF->text(), "hunter2");
 }
 
+TEST_F(BugReport, WhileTheIssueIsOnItsWaySendSaysSoAndSendsNothingMore) {
+    LoopbackHttp tracker{{{201, R"({"key":"VZ-1"})"}, {200, "[]"}}};
+    launch(tracker.url).shake();
+    fillIn();
+    tracker.hold();
+    ada.tap("SendBugButton");
+    driver.waitUntil("the issue to reach the tracker", [&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds{5});
+        return tracker.requests().size() == 1;
+    });
+    EXPECT_EQ(ada.textOf("SendBugButton"), "Sending...");
+    EXPECT_FALSE(shell::BugSnap::Gin(ada.context())->sendButton->interactable);
+    ada.tap("SendBugButton");
+    EXPECT_EQ(ada.logged("Project Key Before Sending"), 1);
+
+    tracker.release();
+    waitForTheTracker();
+    EXPECT_EQ(tracker.requests().size(), 2u) << "the issue and its picture";
+    ada.shake().waitText("Report a bug");
+    EXPECT_EQ(ada.textOf("SendBugButton"), "Send");
+}
+
 TEST_F(BugReport, EachFailureShowsItsMessage) {
     LoopbackHttp tracker{{{401, ""}, {201, R"({"key":".."})"}, {201, R"({"key":"VZ-2"})"}, {500, ""}}};
     launch(tracker.url).shake();
@@ -120,14 +146,23 @@ const std::string kOldLogin =
     "BugSnapUserData\2\0\0\0\x08username\x08password\1\1\2\0\0\0"
     "\6\3\0\0\0\3ada\6\4\0\0\0\6secret\x0B"s;
 
-TEST_F(BugReport, AnOldLoginFileIsMovedIntoTheStoreOrReportedOnce) {
+TEST_F(BugReport, AnOldLoginFileFillsInTheFormAndOneThatCannotBeReadIsDeleted) {
     launch("");
-    const std::filesystem::path file = ada.context().get<device::DeviceInfo>().dataFolder / "BugSnap.dat";
-    for (const std::string& bytes : {kOldLogin.substr(0, 40), kOldLogin}) {
-        std::ofstream{file, std::ios::binary} << bytes;
-        ada.tap("InfoButton").tap("BackButton").waitScene("HomeScene");
-        EXPECT_FALSE(std::filesystem::exists(file));
-    }
+    const std::filesystem::path folder = ada.context().get<device::DeviceInfo>().dataFolder;
+    const auto oldFiles = [&] {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator{folder})
+            if (entry.path().filename().string().starts_with("BugSnap")) names.push_back(entry.path().filename());
+        return names;
+    };
+    std::ofstream{folder / "BugSnap.dat", std::ios::binary} << kOldLogin.substr(0, 40);
+    ada.tap("InfoButton").tap("BackButton").waitScene("HomeScene");
+    EXPECT_THAT(oldFiles(), testing::IsEmpty());
+
+    std::ofstream{folder / "BugSnap.dat", std::ios::binary} << kOldLogin;
+    ada.tap("InfoButton").tap("BackButton").waitScene("HomeScene");
+    // Without a keyring the login cannot outlive the run, so the file keeps it for the next.
+    EXPECT_THAT(oldFiles(), testing::ElementsAre("BugSnap.dat"));
     EXPECT_EQ(ada.logged("BugSnap.dat cannot be read"), 1);
     EXPECT_EQ(shell::BugSnap::Gin(ada.context())->bugPasswordIF->text(), "secret");
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <chrono>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -34,10 +36,15 @@ public:
         }};
     }
     ~LoopbackHttp() {
+        release();
         shutdown(listener_, SHUT_RDWR);
         thread_.join();
         close(listener_);
     }
+
+    /// Requests that arrive from now on wait for their answers until `release`.
+    void hold() { held_ = true; }
+    void release() { held_ = false; }
 
     /// Each with its headers and body.
     std::vector<std::string> requests() {
@@ -67,6 +74,7 @@ private:
             const std::scoped_lock lock{mutex_};
             requests_.push_back(request);
         }
+        while (held_) std::this_thread::sleep_for(std::chrono::milliseconds{1});
         const std::string reply = fmt::format("HTTP/1.1 {} -\r\nConnection: close\r\nContent-Length: {}\r\n\r\n{}",
                                               answer.status, answer.body.size(), answer.body);
         send(client, reply.data(), reply.size(), MSG_NOSIGNAL);
@@ -74,6 +82,7 @@ private:
     }
 
     int listener_ = socket(AF_INET, SOCK_STREAM, 0);
+    std::atomic<bool> held_ = false;
     std::mutex mutex_;
     std::vector<std::string> requests_;
     std::thread thread_;

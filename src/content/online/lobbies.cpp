@@ -114,6 +114,9 @@ void buildPrivateLobby(World& world) {
     lobby.gamesInPlay = matches;
     lobby.GamesInPlayPanel = matches.object();
     addLobbyPopups(canvas, lobby);
+    lobby.noFriendSelectedPopup = addNotice(canvas, "NoFriendSelectedPopup", "Pick a friend",
+                                            "Tap the friend that you would like to invite first.",
+                                            guarded(lobby, &PrivateLobby::hideNoFriendSelectedPopup));
 }
 
 }  // namespace varlo::content

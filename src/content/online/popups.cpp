@@ -23,6 +23,7 @@ void buildInvitation(GameObject& object) {
     const auto sheet = ui::Builder{object}.dim();
     auto& handler = sheet.add<JoinGamePanelHandler>();
     const auto card = sheet.card("Background", {1160, 660}).popIn();
+    handler.card = card;
     card.heading("Title", "You're invited!").top(40);
     handler.coursePicture = card.image("CoursePicture", "", {440, 300}).left(50).top(150).cover().radius(22);
 
@@ -31,6 +32,7 @@ void buildInvitation(GameObject& object) {
     details.caption("PlayersCaption", "Players").top(92).left();
     handler.playersText = details.body("PlayersText").height(160).top(136).left();
     handler.playersText->style.verticalAlign = ui::VerticalAlign::Top;
+    handler.leavingText = card.caption("LeavingMatchText").fillWidth(50, 50).top(474).wrap().hidden();
 
     card.button("JoinLaterButton", "Join later", ui::Tone::Plain)
         .width(440)

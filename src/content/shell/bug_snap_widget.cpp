@@ -28,7 +28,12 @@ ui::Builder addReportPanel(const ui::Builder& widget, BugSnap& snap) {
     snap.bugPasswordIF->password = true;
 
     card.button("CloseBugButton", "Close", ui::Tone::Plain).bottom(44).x(-200).onClick(snap, &BugSnap::CloseBtnPressed);
-    card.button("SendBugButton", "Send", ui::Tone::Primary).bottom(44).x(200).onClick(snap, &BugSnap::SendBtnPressed);
+    const auto send = card.button("SendBugButton", "Send", ui::Tone::Primary)
+                          .bottom(44)
+                          .x(200)
+                          .onClick(snap, &BugSnap::SendBtnPressed);
+    snap.sendButton = send;
+    snap.sendButtonText = send["Text"];
     return panel;
 }
 

@@ -9,14 +9,6 @@ constexpr const char* kNameAttribute = "name";
 const SecretSchema kSchema{
     "game.varlo.Credential", SECRET_SCHEMA_NONE, {{kNameAttribute, SECRET_SCHEMA_ATTRIBUTE_STRING}}};
 
-std::optional<std::string> lookUp(const std::string& name) {
-    gchar* secret = secret_password_lookup_sync(&kSchema, nullptr, nullptr, kNameAttribute, name.c_str(), nullptr);
-    if (!secret) return std::nullopt;
-    std::string copy{secret};
-    secret_password_free(secret);
-    return copy;
-}
-
 }  // namespace
 
 std::optional<std::string> CredentialStore::read(const std::string& name) {
@@ -26,9 +18,20 @@ std::optional<std::string> CredentialStore::read(const std::string& name) {
 
 bool CredentialStore::replace(const std::string& name, const std::string& secret) {
     known_[name] = secret;
+    return keyring_ == Keyring::Use && keep(name, secret);
+}
+
+std::optional<std::string> CredentialStore::lookUp(const std::string& name) {
+    gchar* secret = secret_password_lookup_sync(&kSchema, nullptr, nullptr, kNameAttribute, name.c_str(), nullptr);
+    if (!secret) return std::nullopt;
+    std::string copy{secret};
+    secret_password_free(secret);
+    return copy;
+}
+
+bool CredentialStore::keep(const std::string& name, const std::string& secret) {
     const std::string label = "Varlo Zelkin: " + name;
-    return keyring_ == Keyring::Use &&
-           secret_password_store_sync(&kSchema, SECRET_COLLECTION_DEFAULT, label.c_str(), secret.c_str(), nullptr,
+    return secret_password_store_sync(&kSchema, SECRET_COLLECTION_DEFAULT, label.c_str(), secret.c_str(), nullptr,
                                       nullptr, kNameAttribute, name.c_str(), nullptr);
 }
 

@@ -91,6 +91,10 @@ void GameNetworkManager::OnGameControllerReady() {
     parts_->lifecycle.OnGameControllerReady();
 }
 
+int GameNetworkManager::feeKeptOnOwnLeave() const {
+    return parts_->lifecycle.feeKeptOnOwnLeave();
+}
+
 void GameNetworkManager::onPayForRoomCompleted(bool success) {
     parts_->lifecycle.onPayForRoomCompleted(success);
 }

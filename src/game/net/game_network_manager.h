@@ -64,6 +64,9 @@ public:
     void destroyAndGoToNewScene();
     /// Refunds the fee where it is due, and ends this manager with its roster.
     void destroyActiveNetworkManager();
+    /// What leaving the running match now, by the player's own choice, costs: its fee, or 0 when none was paid or it
+    /// would come back.
+    int feeKeptOnOwnLeave() const;
 
     // The match.
 

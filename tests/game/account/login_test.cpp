@@ -1,3 +1,4 @@
+#include "engine/core/temp_folder.h"
 #include "game/account/login/social_controller.h"
 #include "support/account_steps.h"
 
@@ -53,6 +54,31 @@ TEST_F(Login, TheSocialNetworkAnswersQueriesOnlyAfterASignIn) {
     ann.tap("FacebookButton").type("annie").tap("PasswordField").type("secret").tap("SignInButton").wait(0.5f);
     social.getFacebookFriends();
     EXPECT_EQ(ann.wait(0.1f).logged("Key:data"), 1);
+}
+
+TEST(LoginAfterTheServerForgot, TheDeviceSignsUpAgainAndKeepsItsProfile) {
+    const TempFolder folder;
+    {
+        drive::Driver before{{.dataFolder = folder.path()}};
+        playerOf(named(before, "ann")).addCoins(40);
+        before.wait(0.5f);
+    }
+    std::filesystem::remove_all(folder.path() / ".server");
+
+    drive::Driver after{{.dataFolder = folder.path()}};
+    Device& ann = after.regular("ann").wait(0.5f);
+    const std::string id = playerOf(ann).playfabID;
+    EXPECT_NE(id, "");
+    EXPECT_EQ(playerOf(ann).playerName, "ann");
+    EXPECT_EQ(playerOf(ann).playerCoins, 40);
+
+    std::optional<backend::AccountInfo> shown;
+    ann.context().get<backend::Backend>().getAccountInfo(
+        backend::Identifier::DisplayName, "ann",
+        [&](const auto& answer) { shown = answer ? *answer : backend::AccountInfo{}; });
+    after.waitUntil("the account", [&] { return shown.has_value(); });
+    EXPECT_EQ(shown->playerId, id);
+    EXPECT_EQ(playerOf(relaunch(ann)).playfabID, id);
 }
 
 }  // namespace

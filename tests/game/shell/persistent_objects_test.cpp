@@ -20,7 +20,7 @@ struct PersistentObjects : testing::Test, test::TestWorld {
         for (const char* path : {"Persistent/Player", "Persistent/ChatData"})
             library.addTemplate(path, [](GameObject& object) { object.keepAcrossScenes(); });
         library.addTemplate("Popups/BugSnap", [](GameObject&) {});
-        for (const char* scene : {"HomeScene", "A", "B"})
+        for (const char* scene : {"HomeScene", "A", "B", "ColorSelectionScreen", "MainGameSceneRoad"})
             library.addScene(scene, [](World& world) { world.create("Canvas").add<SingletonsAddScript>(); });
     }
 
@@ -52,6 +52,25 @@ TEST_F(PersistentObjects, BackRetracesTheScenesAndHomeForgetsThem) {
     EXPECT_EQ(back(), "HomeScene");
     EXPECT_THAT(stack, ElementsAre("HomeScene"));
     EXPECT_TRUE(world.find("Canvas")->children().empty());
+}
+
+TEST_F(PersistentObjects, BackPassesOverTheRoomsAndMatchesThatAScreenWasOpenedFrom) {
+    struct Case {
+        std::initializer_list<const char*> visits;
+        const char* back;
+        std::vector<std::string> left;
+    };
+    for (const auto& [visits, expected, left] : {
+             Case{{"HomeScene", "A", "ColorSelectionScreen", "MainGameSceneRoad", "B"}, "A", {"HomeScene", "A"}},
+             Case{{"HomeScene", "ColorSelectionScreen", "MainGameSceneRoad", "B"}, "HomeScene", {"HomeScene"}},
+             Case{{"HomeScene", "A", "ColorSelectionScreen", "B"}, "A", {"HomeScene", "A"}},
+             Case{{"HomeScene", "A", "B", "MainGameSceneRoad"}, "B", {"HomeScene", "A", "B"}},
+         }) {
+        SCOPED_TRACE(testing::PrintToString(std::vector<std::string>{visits.begin(), visits.end()}));
+        visit(visits);
+        EXPECT_EQ(back(), expected);
+        EXPECT_EQ(LastSceneType::find(world)->sceneStack, left);
+    }
 }
 
 TEST_F(PersistentObjects, DebugBuildsGetOneBugWidgetAScene) {

@@ -1,3 +1,5 @@
+#include "game/match/records/level_info.h"
+#include "game/net/lobby/one_on_one_lobby_input_handler.h"
 #include "game/net/popups/join_game_panel_handler.h"
 #include "journeys/online/online_test.h"
 
@@ -22,6 +24,19 @@ protected:
         ada.tap("CourseRoad").tap("Next").waitScene(scenes::kColorSelection).wait(0.5f);
     }
 
+    /// In a running match, solo or against cyd in a public room.
+    void bobPlays(bool solo, const std::string& course = "Professional") {
+        if (solo) {
+            bob.tap("SoloButton").tap("Course" + course).tap("RedButton").tap("Start Solo Game");
+            drive::waitForTurn(bob.waitScene(scenes::match(course)));
+            return;
+        }
+        Device& cyd = player("cyd");
+        for (Device* each : {&bob, &cyd}) enterRoom(*each, 2, course);
+        pickColors({&bob, &cyd});
+        start({&bob, &cyd});
+    }
+
     Device& ada = player("ada");
     Device& bob = friendOfAda("bob");
 };
@@ -32,6 +47,7 @@ TEST_F(PrivateMatch, FromTheFriendPickerThroughTheInvitationToTheResults) {
     EXPECT_EQ(networkOf(ada).seatCount(), 1) << "no bots";
     EXPECT_EQ(bob.textOf("PlayersText"), "@bob, @ada");
     EXPECT_EQ(bob.textOf("CostPanel"), "10");
+    EXPECT_FALSE(bob.has("LeavingMatchText"));
     bob.tap("Join now").waitScene(scenes::kColorSelection);
 
     pickColors({&ada, &bob});
@@ -111,12 +127,94 @@ TEST_F(PrivateMatch, OnlyJoinNowJoinsAndItMayLeaveARunningMatchToDoSo) {
     EXPECT_THAT(seatsOf(cyd), ElementsAre("ada:-1", "bob:-1", "cyd:-1"));
 }
 
+struct Leaving {
+    bool solo;
+    bool aloneInTheRoom;
+    const char* warning;
+    bool forfeitsFee;
+};
+
+class InvitationInAMatch : public PrivateMatch, public testing::WithParamInterface<Leaving> {};
+
+TEST_P(InvitationInAMatch, SaysWhatJoiningLeavesAndThatIsWhatItCosts) {
+    const auto [solo, alone, warning, forfeitsFee] = GetParam();
+    bobPlays(solo, kPaidCourse);
+    if (alone) leaveMatch(driver.device("cyd"));
+    invite({"bob"});
+    EXPECT_EQ(bob.textOf("LeavingMatchText"), warning);
+    bob.tap("Join now").waitScene(scenes::kColorSelection).wait(0.5f);
+    EXPECT_THAT(seatsOf(bob), ElementsAre("ada:-1", "bob:-1"));
+    expectCoins(bob, forfeitsFee ? kPurse - kFee : kPurse);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , InvitationInAMatch,
+    testing::Values(Leaving{false, false, "Joining leaves the match you are playing, and its fee of 10 coins.", true},
+                    Leaving{false, true, "Joining leaves the match you are playing.", false},
+                    Leaving{true, false, "Joining leaves the match you are playing.", false}),
+    [](const auto& info) { return info.param.solo             ? "Solo"
+                                  : info.param.aloneInTheRoom ? "LeftAlone"
+                                                              : "Paid"; });
+
+class StoreInAMatch : public PrivateMatch, public testing::WithParamInterface<bool> {};
+
+TEST_P(StoreInAMatch, BackLeadsToTheScreenBeforeTheMatch) {
+    const bool solo = GetParam();
+    constexpr const char* kDearCourse = "Beach";
+    playerOf(ada).addCoins(match::LevelInfo::roomPriceOf(kDearCourse));
+    bobPlays(solo);
+    openLobby(ada).tap("bob").tap("Course" + std::string{kDearCourse}).tap("Next");
+    ada.waitScene(scenes::kColorSelection).wait(0.5f);
+    bob.tap("Join now").tap("BuyMoreButton").waitScene(scenes::kStore);
+    bob.tap("BackButton").waitScene(solo ? scenes::kHome : scenes::kPublicLobby).wait(0.5f);
+    if (!solo) bob.tap("CourseProfessional").tap("OneOnOneButton").waitScene(scenes::kColorSelection);
+}
+
+INSTANTIATE_TEST_SUITE_P(, StoreInAMatch, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Solo" : "Public"; });
+
+TEST_F(PrivateMatch, NextAsksForACourseAndAFriendBeforeItMakesARoom) {
+    openLobby(ada).tap("Next").waitText("Tap the course").tap("OK");
+    ada.tap("CourseRoad").tap("Next").waitText("Tap the friend").tap("OK").wait(7);
+    EXPECT_EQ(roomsOf(ada).room(), nullptr);
+    EXPECT_FALSE(ada.shows("Tap the friend") || ada.shows("Waiting for players"));
+    ada.tap("bob").tap("Next").waitScene(scenes::kColorSelection);
+    EXPECT_EQ(roomsOf(ada).room()->seats, 2);
+}
+
+TEST_F(PrivateMatch, AFriendDroppedFromTheChoiceWhileTheRoomIsMadeIsStillInvitedToIt) {
+    Device& cyd = friendOfAda("cyd");
+    ada.network().delay = 200ms;
+    openLobby(ada).tap("bob").tap("cyd").tap("CourseRoad").tap("Next");
+    ada.find<net::OneOnOneLobbyInputHandler>("InputHandler").selectedPlayerIDs.pop_back();
+    ada.waitScene(scenes::kColorSelection).wait(1);
+    EXPECT_EQ(roomsOf(ada).room()->seats, 4);
+    for (Device* guest : {&bob, &cyd}) {
+        EXPECT_EQ(guest->textOf("CourseText"), "Road · Group") << guest->name();
+        EXPECT_EQ(guest->textOf("PlayersText"), "@bob, @cyd, @ada") << guest->name();
+    }
+    cyd.tap("Join now").waitScene(scenes::kColorSelection).wait(0.5f);
+    EXPECT_THAT(seatsOf(ada), ElementsAre("ada:-1", "cyd:-1"));
+}
+
+TEST_F(PrivateMatch, AListedMatchThatHasGoneSaysSoAndTheLobbyGoesOn) {
+    invite({"bob"});
+    openLobby(bob.tap("Join later")).tap("ActiveMatchesButton").tap("bob, ada");
+    ada.tap("BackButton").waitScene(scenes::kPrivateLobby).wait(0.5f);
+    bob.tap("GamesInPlayPanel/Join now").waitText("Game No Longer Exists", 2).tap("OK");
+    EXPECT_FALSE(bob.wait(7).shows("no longer exists") || bob.has("RoomRequestFailedPopup"));
+    bob.tap("GamesInPlayPanel/Join later").tap("ada").tap("CourseRoad").tap("Next").waitScene(scenes::kColorSelection);
+}
+
 TEST(PrivateRoom, ItsNameAndPasswordDoNotFollowFromTheSeed) {
     std::set<std::string> texts;
     for (int run = 0; run < 2; ++run) {
         drive::Driver driver;
         Device& ada = driver.regular("ada");
-        ada.tap("PrivateButton").tap("CourseProfessional").tap("Next").waitScene(scenes::kColorSelection);
+        Device& bob = driver.regular("bob");
+        befriend(ada, bob);
+        ada.tap("PrivateButton").tap(playerOf(bob).playerName).tap("CourseProfessional").tap("Next");
+        ada.waitScene(scenes::kColorSelection);
         const rooms::Room& room = *roomsOf(ada).room();
         texts.insert({room.name, room.properties.at("password")});
         EXPECT_FALSE(room.visible);

@@ -164,5 +164,14 @@ TEST_F(Match, TheLobbyAsksForACourseThatThePlayerCanAffordAndForAServer) {
     ada.tap("PublicButton").waitText("Can't connect", 7).tap("OK").waitScene(scenes::kHome);
 }
 
+TEST_F(Match, ARoomRequestThatGetsNoAnswerEndsInAPopupOverTheLobby) {
+    Device& ada = player("ada");
+    openPublicLobby(ada, "Professional");
+    ada.wait(0.5f).network().reach = Reach::Silent;
+    ada.tap("OneOnOneButton").waitText("Can't make a room", 7).tap("OK").wait(0.5f);
+    EXPECT_FALSE(ada.shows("Can't make a room"));
+    EXPECT_EQ(ada.world().sceneName(), scenes::kPublicLobby);
+}
+
 }  // namespace
 }  // namespace varlo::test

@@ -29,17 +29,34 @@ std::optional<DeviceKind> phoneKind(PlatformKind platform) {
 
 void Login::loginToPlayFab() {
     const auto& device = player().service<DeviceInfo>();
-    const auto onAnswer = guarded(*this, [this](const Result<std::string>& login) {
-        if (!login) return onLoginFailure(login.error());
-        backend().onLoginResumed(guarded(*this, &Login::onLoginResumed));
-        onLoginSuccess(*login);
-    });
     if (const auto kind = phoneKind(device.platform)) {
-        backend().loginWithDevice(*kind, device.id, !getHasUserAccountForPlayFab(), onAnswer);
+        const bool createAccount = !getHasUserAccountForPlayFab();
+        backend().loginWithDevice(*kind, device.id, createAccount,
+                                  guarded(*this, [this, kind = *kind, createAccount](const Result<std::string>& login) {
+                                      if (!createAccount && login.failedWith(ServiceError::AccountNotFound))
+                                          return signUpAgain(kind);
+                                      onLoginAnswered(login);
+                                  }));
     } else if (device.platform == PlatformKind::Editor) {
         const auto& configuration = player().service<Configuration>();
-        backend().loginWithUsername(configuration.developmentUsername, configuration.developmentPassword, onAnswer);
+        backend().loginWithUsername(configuration.developmentUsername, configuration.developmentPassword,
+                                    guarded(*this, &Login::onLoginAnswered));
     }
+}
+
+void Login::onLoginAnswered(const Result<std::string>& login) {
+    if (!login) return onLoginFailure(login.error());
+    backend().onLoginResumed(guarded(*this, &Login::onLoginResumed));
+    onLoginSuccess(*login);
+}
+
+/// The server has lost this device's account, as when its database was replaced. The device makes a new one as on its
+/// first run, and brings along the profile that it keeps, beginning with its name.
+void Login::signUpAgain(backend::DeviceKind kind) {
+    log().warning("The server knows no account of this device; making a new one");
+    signedUpAgain_ = true;
+    parts().wallet.allowRemoteInventoryOverride = true;
+    backend().loginWithDevice(kind, player().service<DeviceInfo>().id, true, guarded(*this, &Login::onLoginAnswered));
 }
 
 bool Login::getHasUserAccountForPlayFab() {
@@ -119,7 +136,9 @@ void Login::requestAccountInfo() {
 void Login::applyAccountInfo(const backend::AccountInfo& info) {
     awaitsAccountInfo_ = false;
     const bool settled = settings().getInt(keys::kNameSettled) == 1;
-    if (info.displayName.empty() || (settled && info.displayName == "default")) {
+    if (info.displayName.empty() && std::exchange(signedUpAgain_, false) && !player().playerName.empty()) {
+        keepLocalName();
+    } else if (info.displayName.empty() || (settled && info.displayName == "default")) {
         giveDefaultName();
     } else {
         storeName(info.displayName);
@@ -127,6 +146,12 @@ void Login::applyAccountInfo(const backend::AccountInfo& info) {
     }
     parts().links.apply(info);
     player().updatePlayerInfoIfHome();
+}
+
+void Login::keepLocalName() {
+    setPlayerName(player().playerName, [this](bool kept) {
+        if (!kept) giveDefaultName();
+    });
 }
 
 void Login::giveDefaultName() {

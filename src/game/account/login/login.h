@@ -20,16 +20,22 @@ private:
     std::string getCustomIDForUser();
     std::string randomName() const;
 
+    void onLoginAnswered(const Result<std::string>& login);
+    void signUpAgain(backend::DeviceKind kind);
     void onLoginSuccess(const std::string& playerID);
     void onLoginFailure(const ServiceError& error);
     void onLoginResumed();
     void requestAccountInfo();
     void applyAccountInfo(const backend::AccountInfo& info);
+    /// Gives a new account the name that this device already shows, or a default one when it is taken.
+    void keepLocalName();
     void giveDefaultName();
     void storeName(const std::string& name);
 
     int numberOfNameGenerationTries_ = 0;
     bool awaitsAccountInfo_ = false;
+    /// The account was made again in this run, and takes this device's profile.
+    bool signedUpAgain_ = false;
 };
 
 }  // namespace varlo::account

@@ -5,6 +5,7 @@
 #include "game/match/records/level_info.h"
 #include "game/net/game_network_manager.h"
 #include "game/net/lobby/match_list.h"
+#include "game/net/popups/error_popup.h"
 #include "game/scene_names.h"
 #include "game/shell/loading/loading_animator_controller.h"
 #include "game/shell/sound/sounds_controller.h"
@@ -13,6 +14,15 @@
 #include "services/rooms/room_service.h"
 
 namespace varlo::net {
+namespace {
+
+constexpr const char* kRequestFailedPopup = "RoomRequestFailedPopup";
+
+}  // namespace
+
+void LobbyScreen::awake() {
+    service<rooms::RoomService>().addListener(*this, *this);
+}
 
 void LobbyScreen::openLobby(bool isPrivate) {
     shell::showLoadingPanel(world(), guarded(*this, &LobbyScreen::onFailedToConnectToPhoton));
@@ -34,8 +44,42 @@ bool LobbyScreen::beginRoomRequest() {
         onFailedToConnectToPhoton();
         return false;
     }
-    shell::showLoadingOverlay(world());
+    shell::LoadingAnimatorController& overlay = shell::showLoadingOverlay(world());
+    // The service has not answered in time, and a late answer would find nobody waiting for it.
+    overlay.onFailCallback = guarded(*this, [this] {
+        requestOverlay_ = {};
+        showRoomRequestFailed("Can't make a room", "The game server did not answer in time. Please try again.");
+    });
+    requestOverlay_ = overlay.object();
     return true;
+}
+
+bool LobbyScreen::endRoomRequest() {
+    if (!requestOverlay_) return false;
+    destroy(*std::exchange(requestOverlay_, {}));
+    return true;
+}
+
+void LobbyScreen::onCreateRoomFailed() {
+    if (endRoomRequest()) showRoomRequestFailed("Can't make a room", "The room could not be made. Please try again.");
+}
+
+void LobbyScreen::onJoinRoomFailed() {
+    if (endRoomRequest())
+        showRoomRequestFailed("Game No Longer Exists", "The game you were trying to connect to no longer exists");
+}
+
+void LobbyScreen::onDisconnected() {
+    if (endRoomRequest()) onFailedToConnectToPhoton();
+}
+
+void LobbyScreen::showRoomRequestFailed(const std::string& title, const std::string& message) {
+    GameObject* popup = showErrorPopup(world(), title, message, guarded(*this, &LobbyScreen::hideRoomRequestFailed));
+    if (popup) popup->setName(kRequestFailedPopup);
+}
+
+void LobbyScreen::hideRoomRequestFailed() {
+    if (GameObject* popup = world().find(kRequestFailedPopup)) destroy(*popup);
 }
 
 void LobbyScreen::onOkayOnConnectionFailedPressed() {

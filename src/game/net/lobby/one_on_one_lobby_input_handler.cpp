@@ -23,6 +23,11 @@ const account::SocialFriend* friendWithID(const account::PlayerHandler& player, 
     return found == player.friends.end() ? nullptr : &*found;
 }
 
+/// The match type of a private room for that many friends.
+int getRequestDomain(size_t guests) {
+    return guests < 2 ? kOneOnOneMatch : kGroupMatch;
+}
+
 }  // namespace
 
 void OneOnOneLobbyInputHandler::start() {
@@ -68,41 +73,49 @@ void OneOnOneLobbyInputHandler::onCellSelected(const std::string& friendID) {
 
 void OneOnOneLobbyInputHandler::onNextPressed() {
     click();
-    selectedLevelID.empty() ? showNoLevelSelectedPopup() : createMatchWithFriends();
+    if (selectedLevelID.empty()) return showNoLevelSelectedPopup();
+    const auto* player = account::PlayerHandler::find(world());
+    if (!player) return log().error("Error: Can't find player");
+    Guests guests = chosenGuests(*player);
+    // A private room is invisible: nobody could find one that invites nobody.
+    if (guests.ids.empty()) return showNoFriendSelectedPopup();
+    createMatchWithFriends(std::move(guests));
 }
 
-void OneOnOneLobbyInputHandler::createMatchWithFriends() {
+void OneOnOneLobbyInputHandler::createMatchWithFriends(Guests guests) {
     if (!checkRoomPrice(world(), selectedLevelID) || !beginRoomRequest()) return;
+    guests_ = std::move(guests);
     const std::string matchName = device::secureRandomText(kRoomTextLength);
     const std::string matchPassword = device::secureRandomText(kRoomTextLength);
-    networkManager->setMultiplayerType(getRequestDomain() == kOneOnOneMatch);
-    networkManager->startInternetMatch(false, getMaxPlayers(), getRequestDomain(), matchPassword, matchName,
+    networkManager->setMultiplayerType(guests_.type == kOneOnOneMatch);
+    networkManager->startInternetMatch(false, seatsOfMatchType(guests_.type), guests_.type, matchPassword, matchName,
                                        selectedLevelID, match::LevelInfo::roomPriceOf(selectedLevelID),
                                        guarded(*this, &OneOnOneLobbyInputHandler::onPrivateInternetMatchCreated));
+}
+
+OneOnOneLobbyInputHandler::Guests OneOnOneLobbyInputHandler::chosenGuests(const account::PlayerHandler& player) const {
+    Guests guests;
+    for (const std::string& id : selectedPlayerIDs) {
+        if (const auto* person = friendWithID(player, id)) {
+            guests.ids.push_back(id);
+            guests.names.push_back(person->titleDisplayName);
+        }
+    }
+    guests.names.push_back(player.getPlayerName());
+    guests.type = getRequestDomain(guests.ids.size());
+    return guests;
 }
 
 void OneOnOneLobbyInputHandler::onPrivateInternetMatchCreated(bool success, const std::string& matchName,
                                                               const std::string& matchPassword) {
     auto* player = account::PlayerHandler::find(world());
     if (!success || !player) return;
-    std::vector<std::string> names;
-    for (const std::string& id : selectedPlayerIDs)
-        if (const auto* person = friendWithID(*player, id)) names.push_back(person->titleDisplayName);
-    names.push_back(player->getPlayerName());
     // The answer comes when this screen has gone.
     const auto onAddedPrivateMatchInfo = [&log = log()](bool added) {
         if (!added) log.error("Error: Failed to add private match info");
     };
-    player->updateCurrentMatchInformation(false, matchName, matchPassword, networkManager->levelID, selectedPlayerIDs,
-                                          names, getRequestDomain(), onAddedPrivateMatchInfo);
-}
-
-int OneOnOneLobbyInputHandler::getMaxPlayers() const {
-    return seatsOfMatchType(getRequestDomain());
-}
-
-int OneOnOneLobbyInputHandler::getRequestDomain() const {
-    return selectedPlayerIDs.size() < 2 ? kOneOnOneMatch : kGroupMatch;
+    player->updateCurrentMatchInformation(false, matchName, matchPassword, networkManager->levelID, guests_.ids,
+                                          guests_.names, guests_.type, onAddedPrivateMatchInfo);
 }
 
 void OneOnOneLobbyInputHandler::onActiveMatchesPressed() {

@@ -3,6 +3,7 @@
 #include "engine/core/analytics.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
+#include "engine/ui/rect.h"
 #include "engine/ui/widgets/image.h"
 #include "engine/ui/widgets/text.h"
 #include "game/account/player_handler.h"
@@ -19,6 +20,8 @@ namespace varlo::net {
 namespace {
 
 constexpr const char* kErrorName = "CantConnectError";
+/// What the card grows by for the line that warns of leaving a match.
+constexpr float kLeavingLineRoom = 72;
 
 /// A match or a pre-game room cannot run without its manager, and stays behind the popup as a still picture.
 void haltScene(World& world) {
@@ -51,6 +54,21 @@ void JoinGamePanelHandler::setGameInfo(const std::string& names, const std::stri
     priceText->setNumber(match::LevelInfo::roomPriceOf(levelID));
     courseText->setText(describeMatch(matchInfo));
     coursePicture->setPicture(match::LevelInfo::isCourse(levelID) ? "Courses/" + levelID : "");
+    warnOfLeaving();
+}
+
+/// Join now takes the player out of the match on this screen, and with it a fee that a leave of their own forfeits.
+void JoinGamePanelHandler::warnOfLeaving() {
+    const auto* game = match::GameController::find(world());
+    if (!game || !game->gameInPlay) return;
+    const auto* manager = GameNetworkManager::find(world());
+    const int fee = manager ? manager->feeKeptOnOwnLeave() : 0;
+    leavingText->setText(fee > 0
+                             ? fmt::format("Joining leaves the match you are playing, and its fee of {} coins.", fee)
+                             : "Joining leaves the match you are playing.");
+    leavingText->object().setActive(true);
+    ui::Rect& room = ui::rectOf(*card);
+    room.setHeight(room.height() + kLeavingLineRoom);
 }
 
 void JoinGamePanelHandler::onJoinNowPressed() {

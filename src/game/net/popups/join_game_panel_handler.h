@@ -34,6 +34,10 @@ public:
     Ref<ui::Text> priceText;
     Ref<ui::Text> courseText;
     Ref<ui::Image> coursePicture;
+    /// Shown over a running match, which joining leaves.
+    Ref<ui::Text> leavingText;
+    /// Grows to make room for that line.
+    Ref<GameObject> card;
     Ref<GameObject> failedToConnectOverlay;
     PrivateMatchInfoJSON matchInfo;
     bool tryingToJoinGame = false;
@@ -43,6 +47,7 @@ private:
     void onJoinRoomFailed() override;
     void onDisconnected() override;
 
+    void warnOfLeaving();
     void loadGame();
     void onConnectedToPhoton(GameNetworkManager& networkManager);
     void onFailedToConnectToPhoton();

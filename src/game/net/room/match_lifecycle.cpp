@@ -150,13 +150,24 @@ void MatchLifecycle::destroyActiveNetworkManager() {
     log().info("Disconnected from photon");
     if (auto* player = account::PlayerHandler::find(world())) {
         player->eraseCurrentMatchInformation();
-        const bool blameless = !net_.didDisconnectOnPurpose || net_.seatCount() <= 1;
-        const bool running = net_.localController && game().gameInPlay;
-        if (std::exchange(moneyWasTaken_, false) && blameless && running) player->addCoins(net_.roomCost);
+        if (std::exchange(moneyWasTaken_, false) && isRefunded(net_.didDisconnectOnPurpose) && isRunning())
+            player->addCoins(net_.roomCost);
     }
     parts().connection.stopListening();
     parts().roster.destroyRecords();
     destroy(net_.object());
+}
+
+int MatchLifecycle::feeKeptOnOwnLeave() const {
+    return moneyWasTaken_ && isRunning() && !isRefunded(true) ? net_.roomCost : 0;
+}
+
+bool MatchLifecycle::isRunning() const {
+    return net_.localController && net_.localController->gameInPlay;
+}
+
+bool MatchLifecycle::isRefunded(bool onPurpose) const {
+    return !onPurpose || net_.seatCount() <= 1;
 }
 
 }  // namespace varlo::net

@@ -14,6 +14,8 @@ public:
     void HandlePlayerWonMsg(int winner);
     void destroyAndGoToNewScene();
     void destroyActiveNetworkManager();
+    /// The fee that the player's own leave would give up now: paid, and owed back by no rule.
+    int feeKeptOnOwnLeave() const;
 
 private:
     struct Rewards {
@@ -26,6 +28,9 @@ private:
     Rewards grantRewards(bool won);
     int takeWelcomeCoins();
     void countOnlineGame();
+    bool isRunning() const;
+    /// Whether a paid fee comes back on leaving this way.
+    bool isRefunded(bool onPurpose) const;
 
     bool moneyWasTaken_ = false;
     bool hasRetriedPay_ = false;

@@ -6,6 +6,7 @@
 #include "engine/device/platform.h"
 #include "engine/render/screen_capture.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/image.h"
 #include "engine/ui/widgets/input_field.h"
 #include "engine/ui/widgets/text.h"
@@ -20,6 +21,8 @@ constexpr int HTTPStatusCodeOK = 200;
 constexpr int HTTPStatusCodeCreated = 201;
 constexpr int HTTPStatusCodeUnauthorized = 401;
 constexpr const char* kIssuePath = "/rest/api/2/issue";
+constexpr const char* kSendLabel = "Send";
+constexpr const char* kSendingLabel = "Sending...";
 
 struct Instance {
     Ref<BugSnap> widget;
@@ -114,11 +117,19 @@ void BugSnap::SendBugCR() {
         IssueDefinition{projectKey, GetBugComponentType(device), text, text + "\n\n" + GetSystemInfo(device)}.toJson();
     log().info("Project Key Before Sending:{}", projectKey);
     log().info("{}", request.body);
+    showSending(true);
     // Another report may have been begun by the time the answer comes.
     service<device::Http>().post(std::move(request),
                                  guarded(*this, [this, picture = pngScreenShot_](const device::HttpResponse& response) {
+                                     showSending(false);
                                      onIssueAnswered(response, picture);
                                  }));
+}
+
+/// A second press would send the same issue twice.
+void BugSnap::showSending(bool sending) {
+    sendButton->interactable = !sending;
+    sendButtonText->setText(sending ? kSendingLabel : kSendLabel);
 }
 
 void BugSnap::onIssueAnswered(const device::HttpResponse& response, const std::string& screenShot) {

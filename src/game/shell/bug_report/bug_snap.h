@@ -14,6 +14,7 @@ struct Bitmap;
 }
 
 namespace varlo::ui {
+class Button;
 class Image;
 class InputField;
 class Text;
@@ -46,6 +47,9 @@ public:
     Ref<ui::InputField> bugDescriptionIF;
     Ref<ui::InputField> bugUsernameIF;
     Ref<ui::InputField> bugPasswordIF;
+    /// Reads "Sending..." and takes no press while a report is on its way.
+    Ref<ui::Button> sendButton;
+    Ref<ui::Text> sendButtonText;
     Ref<GameObject> bugSnapMessagePanel;
     Ref<ui::Text> bugSnapMessageText;
     bool processingBug = false;
@@ -60,6 +64,7 @@ private:
 
     device::HttpRequest requestTo(const std::string& path) const;
     void SendBugCR();
+    void showSending(bool sending);
     void onIssueAnswered(const device::HttpResponse& response, const std::string& screenShot);
     void AddBugScreenShot(const std::string& png, const std::string& issueKey, const std::string& fileName);
 

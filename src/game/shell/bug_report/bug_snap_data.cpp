@@ -35,23 +35,25 @@ void BugSnapData::awake() {
     const std::filesystem::path file = service<device::DeviceInfo>().dataFolder / "BugSnap.dat";
     std::error_code ignored;
     if (!std::filesystem::is_regular_file(file, ignored)) return;
-    if (const std::optional<BugSnapUserData> login = readLegacyLogin(beginningOf(file))) {
-        saveGameState(*login);
-        std::filesystem::remove(file, ignored);
-    } else {
-        log().error("Error: the old tracker login in BugSnap.dat cannot be read; it is set aside");
-        std::filesystem::rename(file, file.string() + ".unreadable", ignored);
+    const std::optional<BugSnapUserData> login = readLegacyLogin(beginningOf(file));
+    if (!login) {
+        // It may still hold a password in the clear, which nothing would ever read again.
+        log().error("Error: the old tracker login in BugSnap.dat cannot be read; it is deleted");
+    } else if (!saveGameState(*login)) {
+        log().warning("The old tracker login stays in BugSnap.dat until the credential store can keep it");
+        return;
     }
+    std::filesystem::remove(file, ignored);
 }
 
 BugSnapUserData BugSnapData::retrieveData() const {
     return loginFromJson(service<device::CredentialStore>().read(kCredential).value_or("")).value_or(BugSnapUserData{});
 }
 
-void BugSnapData::saveGameState(const BugSnapUserData& login) const {
+bool BugSnapData::saveGameState(const BugSnapUserData& login) const {
     const nlohmann::json record{{"username", login.username}, {"password", login.password}};
-    service<device::CredentialStore>().replace(kCredential,
-                                               record.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    return service<device::CredentialStore>().replace(
+        kCredential, record.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
 }
 
 bool BugSnapData::saveGameState(std::string_view json) const {

@@ -16,12 +16,13 @@ struct BugSnapUserData {
 };
 
 /// Keeps the tracker login in the device's credential store. On waking it moves there a login that an earlier version
-/// left in a plain file.
+/// left in a plain file, which it deletes once the store holds it; a file that it cannot read it deletes at once.
 class BugSnapData final : public Component {
 public:
     /// Empty when none is stored.
     BugSnapUserData retrieveData() const;
-    void saveGameState(const BugSnapUserData& login) const;
+    /// True when the login will outlive this run.
+    bool saveGameState(const BugSnapUserData& login) const;
     /// From the JSON of a login; false when it is not one.
     bool saveGameState(std::string_view json) const;
     bool stateFileExists() const;

@@ -1,5 +1,7 @@
 #include "game/shell/startup/last_scene_type.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/ui/widgets/text.h"
 #include "game/account/player_handler.h"
@@ -9,6 +11,11 @@ namespace varlo::shell {
 namespace {
 
 constexpr const char* kShowCoinsMarker = "showcoins";
+
+/// A pre-game room or a match lives only as long as its connection, and a screen opened from one has ended it.
+bool outlivesItsVisit(const std::string& scene) {
+    return scene != scenes::kColorSelection && !scenes::isMatch(scene);
+}
 
 }  // namespace
 
@@ -35,13 +42,22 @@ void LastSceneType::OnLevelFinishedLoading(const std::string& scene) {
 }
 
 std::string LastSceneType::popLastSceneType() {
-    std::string previous = peakLastSceneType();
-    if (sceneStack.size() >= 2) sceneStack.pop_back();
-    return previous;
+    const size_t below = entryBelowTop();
+    if (below == sceneStack.size()) return scenes::kHome;
+    sceneStack.resize(below + 1);
+    return sceneStack.back();
 }
 
 std::string LastSceneType::peakLastSceneType() const {
-    return sceneStack.size() < 2 ? scenes::kHome : sceneStack[sceneStack.size() - 2];
+    const size_t below = entryBelowTop();
+    return below == sceneStack.size() ? scenes::kHome : sceneStack[below];
+}
+
+size_t LastSceneType::entryBelowTop() const {
+    if (sceneStack.size() < 2) return sceneStack.size();
+    // The top entry is the current scene.
+    const auto below = std::find_if(sceneStack.rbegin() + 1, sceneStack.rend(), outlivesItsVisit);
+    return below == sceneStack.rend() ? sceneStack.size() : static_cast<size_t>(sceneStack.rend() - below - 1);
 }
 
 void LastSceneType::clearStackExceptHome() {

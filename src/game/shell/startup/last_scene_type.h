@@ -14,7 +14,8 @@ public:
 
     static LastSceneType* find(const World& world) { return world.find<LastSceneType>(kObjectName); }
 
-    /// The scene that Back should load now; it stays on the stack.
+    /// The scene that Back should load now; it stays on the stack. Pre-game rooms and matches are passed over, since
+    /// they cannot be entered again by loading them.
     std::string popLastSceneType();
     /// What `popLastSceneType` would return.
     std::string peakLastSceneType() const;
@@ -37,6 +38,8 @@ public:
 private:
     void start() override;
     void OnLevelFinishedLoading(const std::string& scene);
+    /// The index of the entry that Back returns to, or the size of the stack when there is none.
+    size_t entryBelowTop() const;
 };
 
 /// What a Back button does.
