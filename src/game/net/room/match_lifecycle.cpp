@@ -58,14 +58,14 @@ void MatchLifecycle::setUpSeat(int seat) {
 void MatchLifecycle::payForRoom() {
     const int course = match::LevelInfo::levelIndexFromID(net_.levelID);
     auto* player = account::PlayerHandler::find(world());
-    if (course != kFreeCourse && player)
-        player->payForRoom(course, net_.roomCost, guarded(net_, &GameNetworkManager::onPayForRoomCompleted));
+    if (course == kFreeCourse || !player) return;
+    if (!fee_) fee_ = std::make_shared<account::RoomFee>(account::RoomFee{.roomID = course, .cost = net_.roomCost});
+    player->payForRoom(fee_, guarded(net_, &GameNetworkManager::onPayForRoomCompleted));
 }
 
 void MatchLifecycle::onPayForRoomCompleted(bool success) {
-    if (success) {
-        moneyWasTaken_ = true;
-    } else if (!std::exchange(hasRetriedPay_, true)) {
+    if (success) return;
+    if (!std::exchange(hasRetriedPay_, true)) {
         payForRoom();
     } else {
         showErrorPopup(world(), "Connection Error",
@@ -144,7 +144,8 @@ void MatchLifecycle::destroyActiveNetworkManager() {
         player->eraseCurrentMatchInformation();
         const bool blameless = !net_.didDisconnectOnPurpose || net_.seatCount() <= 1;
         const bool running = net_.localController && game().gameInPlay;
-        if (std::exchange(moneyWasTaken_, false) && blameless && running) player->addCoins(net_.roomCost);
+        // A fee whose receipt is still on its way is paid back when it comes.
+        if (fee_ && blameless && running) player->refundRoomFee(fee_);
     }
     parts().connection.stopListening();
     parts().roster.destroyRecords();

@@ -1,6 +1,12 @@
 #pragma once
 
+#include <memory>
+
 #include "game/net/network_part.h"
+
+namespace varlo::account {
+struct RoomFee;
+}
 
 namespace varlo::net {
 
@@ -27,7 +33,8 @@ private:
     int takeWelcomeCoins();
     void countOnlineGame();
 
-    bool moneyWasTaken_ = false;
+    /// Null until the match asks for it.
+    std::shared_ptr<account::RoomFee> fee_;
     bool hasRetriedPay_ = false;
 };
 
