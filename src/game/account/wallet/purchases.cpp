@@ -157,8 +157,7 @@ void Purchases::showFailure(Outcome outcome, const ServiceError& error) {
     };
     if (outcome == Outcome::Lost) {
         close(net::showErrorPopup(world(), "No Answer",
-                                  "The store did not answer.\nThe purchase is checked again once you are back online.",
-                                  nullptr));
+                                  "The store did not answer.\nThe purchase is checked once you are online.", nullptr));
     } else {
         close(net::showErrorPopup(world(), "Purchase Failed", "The store refused this purchase:\n" + error.message,
                                   nullptr));
