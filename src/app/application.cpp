@@ -30,9 +30,11 @@ std::string makeDeviceId(const Options& options) {
     return fmt::format("{:016x}{:016x}", high, random.bits());
 }
 
-/// In a file of its own, so that the account outlives a settings store that is reset or damaged.
-std::string deviceId(const Options& options, Log& log) {
-    device::SettingsStore identity{log, options.profileFolder() / "device.db"};
+/// In a file of its own, so that the account outlives a settings store that is reset or damaged. A folder that takes
+/// no writes is reported once, by the settings store beside it.
+std::string deviceId(const Options& options) {
+    Log unheard;
+    device::SettingsStore identity{unheard, options.profileFolder() / "device.db"};
     if (!identity.has(kDeviceIdKey)) identity.setString(kDeviceIdKey, makeDeviceId(options));
     return identity.getString(kDeviceIdKey);
 }
@@ -62,7 +64,7 @@ void Application::makeDevice(const Options& options, const Surroundings& surroun
     info.platform = options.platform;
     info.reachability = options.reachability;
     info.dataFolder = options.dataFolder;
-    info.id = deviceId(options, log);
+    info.id = deviceId(options);
 
     using Keyring = device::CredentialStore::Keyring;
     auto& settings = context_.make<device::SettingsStore>(log, options.profileFolder() / kSettingsFile);

@@ -2,8 +2,10 @@
 
 #include <deque>
 
+#include <SQLiteCpp/Exception.h>
 #include <fmt/core.h>
 
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "server/accounts/account_hub.h"
 #include "server/rooms/room_hub.h"
@@ -89,6 +91,19 @@ std::filesystem::path fileIn(const std::filesystem::path& folder, const char* na
     return folder / name;
 }
 
+/// The game's own server must not keep the game from starting: on a disk that takes no writes it keeps this run's
+/// accounts in memory, and the game plays on its cache as it would without a network.
+std::unique_ptr<Database> openDatabase(const std::filesystem::path& file, Log& log) {
+    try {
+        return std::make_unique<Database>(file);
+    } catch (const SQLite::Exception& error) {
+        if (file.empty()) throw;
+        log.error("Error: The server cannot keep its database in {} ({}); it keeps it in memory for this run",
+                  file.string(), error.what());
+        return std::make_unique<Database>(std::filesystem::path{});
+    }
+}
+
 }  // namespace
 
 /// The hubs and the pipes that lead to them. Links keep it alive, so things may end in any order.
@@ -99,7 +114,7 @@ public:
           catalogue_(std::move(catalogue)),
           clock_(clock),
           log_(log),
-          database_(fileIn(options_.dataFolder, kDatabaseFile)),
+          database_(openDatabase(fileIn(options_.dataFolder, kDatabaseFile), log)),
           secrets_(options_.testSeed) {}
 
     void start() {
@@ -107,7 +122,7 @@ public:
         const MailSettings mail{.outbox = fileIn(options_.dataFolder, kOutboxFolder),
                                 .publicUrl = fmt::format("https://localhost:{}", kDefaultPort)};
         const auto workers = options_.testSeed ? Workers::Mode::Inline : Workers::Mode::Threads;
-        accounts_.emplace(AccountHub::Settings{catalogue_, mail, workers}, database_, secrets_, clock_, log_);
+        accounts_.emplace(AccountHub::Settings{catalogue_, mail, workers}, *database_, secrets_, clock_, log_);
         rooms_.emplace(options_.mostPlayers, secrets_, clock_, log_);
     }
 
@@ -168,7 +183,7 @@ private:
     Catalogue catalogue_;
     const Clock& clock_;
     Log& log_;
-    Database database_;
+    std::unique_ptr<Database> database_;
     Secrets secrets_;
     std::optional<AccountHub> accounts_;
     std::optional<RoomHub> rooms_;

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "drive/script.h"
+#include "support/full_disk.h"
 
 namespace varlo::drive {
 namespace {
@@ -17,6 +18,19 @@ TEST(Launch, ADamagedSettingsFileIsSetAsideAndTheGameStarts) {
     std::ofstream{device.options.dataFolder / app::Application::kSettingsFile} << std::string(4096, '?');
     device.start().waitScene("OnboardingNew");
     EXPECT_EQ(device.logged("set aside"), 1);
+}
+
+TEST(Launch, OnAFullDiskTheGameStartsWithWhatItHadAndSaysOnceThatNothingIsSaved) {
+    test::FullDisk disk;
+    Driver driver;
+    Device& device = driver.regular("Ada");
+    device.quit();
+    device.settings().setInt("player_coins", 7);
+    disk.full = true;
+    device.start().waitScene("HomeScene").wait(5);
+    EXPECT_EQ(device.textOf("CoinsAmountText"), "7");
+    EXPECT_EQ(device.logged("cannot be saved"), 1);
+    device.quit();
 }
 
 TEST(Launch, AScriptStopsAtTheFirstCommandThatFailsAndSaysWhy) {

@@ -56,6 +56,22 @@ TEST_F(Store, BackLeavesAStoreThatWasOpenedOnItsCoinPanel) {
     ada.tap("BackButton").waitScene("HomeScene", 1);
 }
 
+TEST_F(Store, APurchaseThatTheServerRefusesOrNeverAnswersSaysSoInAPopup) {
+    // The server holds none of the coins that this device believes it has, and has never been told.
+    player().playerCoins = 100;
+    ada.wait(1).tap("StoreButton").waitScene("StoreSceneNew");
+    ada.tap("RectangleMalletCard").tap("BuyButton").waitText("Purchase Failed", 2);
+    EXPECT_TRUE(ada.shows("Insufficient funds"));
+    ada.tap("OK").wait(0.5f);
+    EXPECT_FALSE(ada.shows("Purchase Failed"));
+    EXPECT_EQ(player().playerCoins, 100);
+
+    ada.network() = {.delay = 200ms};
+    ada.tap("BuyButton").wait(0.3f).network().reach = server::LinkConditions::Reach::Cut;
+    ada.waitText("No Answer", 2).tap("OK");
+    EXPECT_TRUE(ada.wait(0.5f).has("BuyButton"));
+}
+
 TEST_F(Store, WhatIsBoughtIsThereAfterARestartAndInTheNextMatch) {
     enterWith(100);
     ada.tap("RectangleMalletCard").tap("BuyButton").waitText("Owned");

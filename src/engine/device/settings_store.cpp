@@ -1,5 +1,7 @@
 #include "engine/device/settings_store.h"
 
+#include <utility>
+
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <sqlite3.h>
 
@@ -25,30 +27,68 @@ fs::path setAside(const fs::path& file) {
 
 }  // namespace
 
-SettingsStore::SettingsStore(Log& log, const fs::path& file) : log_(log) {
+SettingsStore::SettingsStore(Log& log, const fs::path& file) : log_(log), file_(file) {
     if (file.empty()) return;
     try {
-        open(file);
+        connect(false);
+        load();
     } catch (const SQLite::Exception& error) {
-        if (!isDamage(error)) throw std::runtime_error(fmt::format("cannot open {}: {}", file.string(), error.what()));
         database_.reset();
         values_.clear();
-        log_.error("Error: The settings file is damaged ({}); it was set aside as {}", error.what(),
-                   setAside(file).string());
-        open(file);
+        if (isDamage(error)) {
+            log_.error("Error: The settings file is damaged ({}); it was set aside as {}", error.what(),
+                       setAside(file).string());
+        } else {
+            reportUnsaved(error.what());
+        }
+        openOrKeepInMemory();
     }
 }
 
-SettingsStore::~SettingsStore() = default;
+SettingsStore::~SettingsStore() {
+    writeUnsaved();
+}
 
-void SettingsStore::open(const fs::path& file) {
+/// A full disk has no room for the index that connections share, but one that keeps its own in memory can still read
+/// the file, and write it again once there is space.
+void SettingsStore::openOrKeepInMemory() {
+    for (const bool ownIndex : {false, true}) {
+        try {
+            connect(ownIndex);
+            return load();
+        } catch (const SQLite::Exception& error) {
+            database_.reset();
+            values_.clear();
+            reportUnsaved(error.what());
+        }
+    }
+}
+
+void SettingsStore::connect(bool ownIndex) {
     constexpr int kBusyMilliseconds = 2000;
-    database_ = std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
+    database_ = std::make_unique<SQLite::Database>(file_.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
                                                    kBusyMilliseconds);
-    // With a write-ahead log a commit survives the process without waiting for the disk in the middle of a frame.
-    database_->exec(
-        "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
-        "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value NOT NULL) WITHOUT ROWID");
+    try {
+        if (ownIndex) database_->exec("PRAGMA locking_mode = EXCLUSIVE");
+        // With a write-ahead log a commit survives the process without waiting for the disk in the middle of a frame.
+        database_->exec(
+            "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
+            "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value NOT NULL) WITHOUT ROWID");
+    } catch (const SQLite::Exception&) {
+        database_.reset();
+        throw;
+    }
+}
+
+void SettingsStore::reconnect() {
+    try {
+        connect(false);
+    } catch (const SQLite::Exception&) {
+        connect(true);
+    }
+}
+
+void SettingsStore::load() {
     SQLite::Statement rows{*database_, "SELECT key, value FROM settings"};
     while (rows.executeStep()) {
         const SQLite::Column value = rows.getColumn(1);
@@ -79,50 +119,78 @@ void SettingsStore::setString(std::string_view key, std::string_view value) {
 void SettingsStore::set(std::string_view key, Value value) {
     const auto found = values_.find(key);
     if (found != values_.end() && found->second == value) return;
-    persist([&](SQLite::Database& database) {
-        SQLite::Statement write{database, "INSERT OR REPLACE INTO settings VALUES (?, ?)"};
-        write.bind(1, std::string{key});
-        std::visit([&](const auto& held) { write.bind(2, held); }, value);
-        write.exec();
-    });
     values_.insert_or_assign(std::string{key}, std::move(value));
+    changed(key);
 }
 
 void SettingsStore::remove(std::string_view key) {
     if (values_.erase(std::string{key}) == 0) return;
-    persist([&](SQLite::Database& database) {
-        SQLite::Statement erase{database, "DELETE FROM settings WHERE key = ?"};
-        erase.bind(1, std::string{key});
-        erase.exec();
-    });
+    changed(key);
 }
 
 void SettingsStore::clear() {
+    for (const auto& [key, value] : values_) unsaved_.insert(key);
     values_.clear();
-    persist([](SQLite::Database& database) { database.exec("DELETE FROM settings"); });
+    store();
 }
 
 void SettingsStore::together(const std::function<void()>& write) {
     auto before = values_;
-    persist([](SQLite::Database& database) { database.exec("SAVEPOINT together"); });
+    ++groupDepth_;
     try {
         write();
     } catch (...) {
+        --groupDepth_;
         values_ = std::move(before);
-        persist([](SQLite::Database& database) { database.exec("ROLLBACK TO together; RELEASE together"); });
+        store();
         throw;
     }
-    persist([](SQLite::Database& database) { database.exec("RELEASE together"); });
+    --groupDepth_;
+    store();
 }
 
-// A full disk must not stop the game, which plays on with what it holds in memory.
-void SettingsStore::persist(const std::function<void(SQLite::Database&)>& write) {
-    if (!database_) return;
+void SettingsStore::changed(std::string_view key) {
+    unsaved_.emplace(key);
+    store();
+}
+
+void SettingsStore::store() {
+    if (groupDepth_ == 0) writeUnsaved();
+}
+
+// A full disk must not stop the game, which plays on with what it holds in memory, and so the file is brought up to
+// date by whichever write comes after the space.
+void SettingsStore::writeUnsaved() {
+    if (file_.empty() || unsaved_.empty()) return;
     try {
-        write(*database_);
+        if (!database_) reconnect();
+        SQLite::Transaction transaction{*database_};
+        SQLite::Statement write{*database_, "INSERT OR REPLACE INTO settings VALUES (?, ?)"};
+        SQLite::Statement erase{*database_, "DELETE FROM settings WHERE key = ?"};
+        for (const std::string& key : unsaved_) {
+            const auto found = values_.find(key);
+            SQLite::Statement& statement = found == values_.end() ? erase : write;
+            statement.bind(1, key);
+            if (found != values_.end()) std::visit([&](const auto& held) { write.bind(2, held); }, found->second);
+            statement.exec();
+            statement.reset();
+        }
+        transaction.commit();
     } catch (const SQLite::Exception& error) {
-        log_.error("Error: Failed to store a setting: {}", error.what());
+        // A commit that failed may leave its transaction open, and every later write inside it; closing rolls it back.
+        if (database_ && sqlite3_get_autocommit(database_->getHandle()) == 0) database_.reset();
+        return reportUnsaved(error.what());
     }
+    unsaved_.clear();
+    if (std::exchange(failing_, false)) log_.info("The settings are saved again");
+}
+
+void SettingsStore::reportUnsaved(const std::string& reason) {
+    if (std::exchange(failing_, true)) return;
+    std::error_code unknown;
+    const bool full = fs::space(file_.parent_path(), unknown).available == 0 && !unknown;
+    log_.error("Error: The settings cannot be saved in {} ({}{}); the game goes on with them in memory",
+               file_.parent_path().string(), full ? "the disk is full: " : "", reason);
 }
 
 }  // namespace varlo::device

@@ -160,7 +160,15 @@ void PlayerHandler::showNotEnoughCoinsPopup(const std::string& currency) {
 }
 
 void PlayerHandler::payForRoom(int roomID, int cost, const Completion& done) {
-    parts_->purchases.payForRoom(roomID, cost, done);
+    payForRoom(std::make_shared<RoomFee>(RoomFee{.roomID = roomID, .cost = cost}), done);
+}
+
+void PlayerHandler::payForRoom(const std::shared_ptr<RoomFee>& fee, const Completion& done) {
+    parts_->purchases.payForRoom(fee, done);
+}
+
+void PlayerHandler::refundRoomFee(const std::shared_ptr<RoomFee>& fee) {
+    parts_->purchases.refundRoomFee(fee);
 }
 
 void PlayerHandler::makePurchase(int cost, const std::string& currency, const std::string& itemID,

@@ -17,6 +17,23 @@ using Completion = std::function<void(bool success)>;
 using PurchaseCompletion = std::function<void(bool success, const std::string& itemID)>;
 using EmailLinkCompletion = std::function<void(bool success, bool facebookConnected, const std::string& errorMessage)>;
 
+/// What the calendar gives for one gold ticket.
+inline constexpr int kCoinsPerGoldTicket = 5;
+
+/// One match's entry fee, from its request to its refund. The receipt may come after the match and its network manager
+/// are gone, so the fee itself remembers whether it was paid and whether it is owed back.
+struct RoomFee {
+    enum class State { Unpaid, Sent, Paid, Refunded };
+
+    int roomID = 0;
+    int cost = 0;
+    State state = State::Unpaid;
+    /// Under which it was sent; a second try after a lost answer goes under the same, so it is never paid twice.
+    std::string orderId;
+    /// It goes back to the player as soon as it is known to be paid.
+    bool refundOwed = false;
+};
+
 /// The one local player, on the persistent object "Player": profile, wallet, account, friends and invitations.
 /// It is the face that everything else sees; the work is done by the collaborators in `AccountParts`.
 ///
@@ -66,6 +83,10 @@ public:
     void setPlayerMallet(const std::string& itemID);
     void showNotEnoughCoinsPopup(const std::string& currency);
     void payForRoom(int roomID, int cost, const Completion& done);
+    /// Sending `fee` again, after a failure, reuses its order id.
+    void payForRoom(const std::shared_ptr<RoomFee>& fee, const Completion& done);
+    /// Pays `fee` back now if it is paid, or as soon as its receipt comes; nothing if it is never paid.
+    void refundRoomFee(const std::shared_ptr<RoomFee>& fee);
     /// `purchaseType` is "Mallet", "Ball", "Chat", "Emoji", "ProfilePicture" or "CurrencyExchange".
     void makePurchase(int cost, const std::string& currency, const std::string& itemID, const std::string& purchaseType,
                       const std::string& catalogVersion, bool isOfflinePurchase, const PurchaseCompletion& done);

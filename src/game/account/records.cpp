@@ -60,6 +60,33 @@ std::optional<OfflinePurchases> OfflinePurchases::fromJson(std::string_view json
     });
 }
 
+std::string UnansweredOrders::toJson() const {
+    ordered_json list = ordered_json::array();
+    for (const auto& [id, item, refund] : orders)
+        list.push_back({{"order_id", id},
+                        {"item_id", item.item_id},
+                        {"item_type", item.item_type},
+                        {"currency_type", item.currency_type},
+                        {"catalog_version", item.catalog_version},
+                        {"cost", item.cost},
+                        {"refund", refund}});
+    return dump({{"orders", list}});
+}
+
+std::optional<UnansweredOrders> UnansweredOrders::fromJson(std::string_view json) {
+    if (json.empty()) return UnansweredOrders{};
+    return tryRead(json, [](const Record& record) {
+        UnansweredOrders list;
+        for (const Record& order : record["orders"].items())
+            list.orders.push_back(
+                {order["order_id"].text(),
+                 {order["item_id"].text(), order["item_type"].text(), order["currency_type"].text(),
+                  order["catalog_version"].text(), order["cost"].integer(0, std::numeric_limits<int>::max())},
+                 order["refund"].flag()});
+        return list;
+    });
+}
+
 std::string ConfirmedFriendsJSON::toJson() const {
     return dump({{"friendIDs", friendIDs}});
 }

@@ -41,6 +41,23 @@ struct OfflinePurchases {
     static std::optional<OfflinePurchases> fromJson(std::string_view json);
 };
 
+/// A purchase or a room fee that was sent, but whose answer was lost: the backend may or may not have taken it, and
+/// only sending it again under the same order id tells.
+struct UnansweredOrder {
+    std::string order_id;
+    OfflinePurchaseItem item;
+    /// A room fee that its match owes back once it is known to be paid.
+    bool refund = false;
+};
+
+struct UnansweredOrders {
+    /// Oldest first.
+    std::vector<UnansweredOrder> orders;
+
+    std::string toJson() const;
+    static std::optional<UnansweredOrders> fromJson(std::string_view json);
+};
+
 /// The list that a player publishes, for friends to see whether they are on it.
 struct ConfirmedFriendsJSON {
     std::vector<std::string> friendIDs;

@@ -26,6 +26,8 @@ inline constexpr const char* kNotificationsAllowed = "can_use_push_nots";
 inline constexpr const char* kOfflinePurchases = "player_offline_purchases";
 /// The order id under which the oldest queued purchase has been sent.
 inline constexpr const char* kOfflineOrder = "player_offline_order";
+/// Purchases and fees whose answer was lost, to be sent again under the same order ids.
+inline constexpr const char* kUnansweredOrders = "player_unanswered_orders";
 inline constexpr const char* kInventoryMerged = "rm_inv_rec";
 
 inline constexpr const char* kHasLoggedIn = "user_playfab_haslogin";

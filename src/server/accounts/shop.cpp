@@ -64,6 +64,9 @@ int Shop::addCurrency(const std::string& account, const std::string& currency, i
 }
 
 backend::Receipt Shop::buy(const std::string& account, const backend::Purchase& purchase, const std::string& orderId) {
+    // A repeat is answered as the order was, even if the catalogue has changed since: a device that never heard the
+    // first answer would otherwise take the item back and pay it back to itself.
+    if (isKnownOrder(account, orderId, purchase.itemId)) return {purchase.itemId, purchase.currency, purchase.price};
     const auto found = catalogue_.find(purchase.itemId);
     require(found != catalogue_.end() && found->second.terms.catalogVersion == purchase.catalogVersion,
             ServiceError::ItemNotFound, "There is no such item in that catalogue");
@@ -90,6 +93,12 @@ int Shop::changeBalance(const std::string& account, const std::string& currency,
     database_.run("INSERT INTO balances VALUES (?1, ?2, ?3) ON CONFLICT DO UPDATE SET amount = ?3",
                   {account, currency, balance});
     return static_cast<int>(balance);
+}
+
+bool Shop::isKnownOrder(const std::string& account, const std::string& orderId, const std::string& item) const {
+    if (orderId.empty()) return false;
+    return database_.number("SELECT COUNT(*) FROM orders WHERE account = ? AND id = ? AND item = ?",
+                            {account, orderId, item}) > 0;
 }
 
 bool Shop::recordOrder(const std::string& account, const std::string& orderId, const std::string& item) {

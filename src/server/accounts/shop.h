@@ -33,6 +33,7 @@ public:
 
 private:
     int changeBalance(const std::string& account, const std::string& currency, int by);
+    bool isKnownOrder(const std::string& account, const std::string& orderId, const std::string& item) const;
     /// False when it has been seen before.
     bool recordOrder(const std::string& account, const std::string& orderId, const std::string& item);
 

@@ -6,6 +6,7 @@
 #include "engine/core/temp_folder.h"
 #include "engine/device/http.h"
 #include "engine/device/platform.h"
+#include "support/full_disk.h"
 #include "support/test_world.h"
 
 namespace varlo::device {
@@ -43,6 +44,48 @@ TEST_F(SettingsStoreTest, ADamagedFileIsSetAsideAndAFreshOneWorks) {
     EXPECT_THAT(lines, testing::ElementsAre(testing::HasSubstr("damaged")));
     EXPECT_EQ(std::filesystem::file_size(file.string() + ".damaged"), 5000);
     EXPECT_EQ(SettingsStore(log, file).getInt("coins"), 3);
+}
+
+TEST_F(SettingsStoreTest, WhatIsWrittenOnAFullDiskIsStoredOnceThereIsSpace) {
+    test::FullDisk disk;
+    SettingsStore{log, file}.setInt("coins", 10);
+    {
+        SettingsStore store{log, file};
+        disk.full = true;
+        store.setInt("coins", 20);
+        store.together([&] {
+            store.setInt("tickets", 2);
+            store.setString("name", "ann");
+        });
+        store.remove("coins");
+        store.setInt("coins", 20);
+        EXPECT_EQ(store.getInt("coins"), 20);
+        EXPECT_THAT(lines, testing::ElementsAre(testing::HasSubstr("cannot be saved")));
+
+        disk.full = false;
+        store.setInt("points", 5);
+        EXPECT_THAT(lines, testing::ElementsAre(testing::_, testing::HasSubstr("saved again")));
+        // Read beside it, as a killed process would leave it.
+        const SettingsStore stored{log, file};
+        EXPECT_EQ(stored.getInt("coins"), 20);
+        EXPECT_EQ(stored.getInt("tickets"), 2);
+        EXPECT_EQ(stored.getString("name"), "ann");
+        EXPECT_EQ(stored.getInt("points"), 5);
+    }
+}
+
+TEST_F(SettingsStoreTest, AStoreOpenedOnAFullDiskHoldsWhatTheFileHeldAndSavesItLater) {
+    test::FullDisk disk;
+    SettingsStore{log, file}.setInt("coins", 10);
+    disk.full = true;
+    {
+        SettingsStore store{log, file};
+        EXPECT_EQ(store.getInt("coins"), 10);
+        store.setInt("coins", 11);
+        EXPECT_THAT(lines, testing::ElementsAre(testing::HasSubstr("cannot be saved")));
+        disk.full = false;
+    }
+    EXPECT_EQ(SettingsStore(log, file).getInt("coins"), 11);
 }
 
 TEST_F(SettingsStoreTest, AReminderOutlivesItsRunAndIsGivenOnceWhenDue) {

@@ -1,4 +1,5 @@
 #include "engine/core/resources.h"
+#include "game/account/records.h"
 #include "game/match/records/level_info.h"
 #include "server/accounts/shop.h"
 #include "support/account_steps.h"
@@ -7,6 +8,7 @@ namespace varlo::test {
 namespace {
 
 using namespace std::chrono_literals;
+using account::OfflinePurchaseItem;
 using testing::ElementsAre;
 
 struct Wallet : testing::Test {
@@ -67,13 +69,79 @@ TEST_F(Wallet, WhatWasWonOfflinePaysForWhatWasBoughtOffline) {
     EXPECT_EQ(playerOf(ann).playerCoins, 5);
 }
 
-TEST_F(Wallet, AReplayThatTheBackendCannotCoverIsRevoked) {
+TEST_F(Wallet, AReplayThatTheBackendCannotCoverIsRevokedAndKeptForTheNextLogin) {
     goOffline();
-    playerOf(ann).addCoins(15);
+    playerOf(ann).addCoins(45);
     buy(15, "CN", "1", "Chat");
+    buy(30, "CN", "Cat", "ProfilePicture", "1.0.2");
     EXPECT_THAT(playerOf(ann).unlockedChats, ElementsAre(0, 1));
     ann.network() = {};
-    EXPECT_THAT(playerOf(relaunch(ann)).unlockedChats, ElementsAre(0));
+    for (int login = 0; login < 2; ++login) {
+        EXPECT_THAT(playerOf(relaunch(ann)).unlockedChats, ElementsAre(0));
+        EXPECT_EQ(playerOf(ann).playerCoins, 0);
+        EXPECT_EQ(
+            account::OfflinePurchases::fromJson(ann.settings().getString("player_offline_purchases"))->purchases.size(),
+            2U);
+        EXPECT_TRUE(inventoryOnServer(ann).items.empty());
+    }
+}
+
+TEST_F(Wallet, APurchaseAndAnExchangeWhoseAnswersWereLostArePaidOnceOnBothSides) {
+    for (const bool relaunches : {false, true}) {
+        SCOPED_TRACE(relaunches ? "after a relaunch" : "once the link is back");
+        Device& device = named(driver, relaunches ? "bea" : "cal");
+        account::PlayerHandler& player = playerOf(device);
+        player.addCoins(50);
+        player.addGoldTickets(2);
+        device.wait(0.5f).network() = {.delay = 200ms};
+        player.makePurchase(30, "CN", "Cat", "ProfilePicture", "1.0.2", false, [&](bool, const auto&) {});
+        player.makePurchase(1, "GT", "gold_ticket_exchange", "CurrencyExchange", "1.0.1", false,
+                            [&](bool paid, const auto&) { EXPECT_FALSE(paid); });
+        // Both have reached the server, and their answers are on the way back.
+        device.wait(0.3f).network().reach = Reach::Cut;
+        device.wait(0.1f).network() = {};
+        EXPECT_TRUE(device.shows("No Answer"));
+        EXPECT_EQ(player.playerCoins, 50);
+
+        Device& later = relaunches ? relaunch(device) : device.wait(5);
+        const backend::Inventory inventory = inventoryOnServer(later);
+        EXPECT_THAT(inventory.items, ElementsAre("Cat"));
+        EXPECT_TRUE(playerOf(later).hasItem("Cat"));
+        constexpr int kCoinsForATicket = 5;
+        EXPECT_EQ(inventory.currencies.at("CN"), 50 - 30 + kCoinsForATicket);
+        EXPECT_EQ(playerOf(later).playerCoins, 50 - 30 + kCoinsForATicket);
+        EXPECT_EQ(inventory.currencies.at("GT"), 1);
+        EXPECT_EQ(playerOf(later).playerTicketsGold, 1);
+    }
+}
+
+TEST_F(Wallet, AReplayRefusedForGoodGivesItsCoinsBackAndTheNextOneGoesOn) {
+    struct Refusal {
+        const char* what;
+        OfflinePurchaseItem refused;
+    };
+    for (const auto& [what, refused] : {Refusal{"a changed price", {"1", "Chat", "CN", "1.0.1", 14}},
+                                        Refusal{"an unknown item", {"Nobody", "ProfilePicture", "CN", "1.0.2", 10}}}) {
+        SCOPED_TRACE(what);
+        Device& device = named(driver, refused.item_type);
+        account::PlayerHandler& player = playerOf(device);
+        player.addCoins(refused.cost + 30);
+        device.wait(0.1f).network().reach = Reach::Cut;
+        device.wait(0.1f);
+        player.makePurchase(refused.cost, refused.currency_type, refused.item_id, refused.item_type,
+                            refused.catalog_version, false, {});
+        player.makePurchase(30, "CN", "Cat", "ProfilePicture", "1.0.2", false, {});
+        EXPECT_EQ(player.playerCoins, 0);
+
+        device.network() = {};
+        const backend::Inventory inventory = inventoryOnServer(relaunch(device));
+        EXPECT_THAT(inventory.items, ElementsAre("Cat"));
+        EXPECT_EQ(inventory.currencies.at("CN"), refused.cost);
+        EXPECT_EQ(playerOf(device).playerCoins, refused.cost);
+        EXPECT_FALSE(playerOf(device).hasItem("Nobody"));
+        EXPECT_THAT(playerOf(device).unlockedChats, ElementsAre(0));
+        EXPECT_EQ(device.settings().getString("player_offline_purchases"), R"({"purchases":[]})");
+    }
 }
 
 TEST_F(Wallet, DailyTicketsGrowToFiveAndFallBackAfterAGap) {

@@ -132,6 +132,38 @@ TEST_F(Leaving, TheLastOneLeftIsRefundedOnce) {
     expectCoins(*all[0], kPurse - kFee);
 }
 
+/// How the answer to the fee misses the match: after the last one left has gone, or never, on a link that broke.
+enum class Receipt { ComesAfterTheLeave, IsLostWithTheLink };
+
+class FeeReceipt : public OnlineTest, public testing::WithParamInterface<Receipt> {};
+
+TEST_P(FeeReceipt, ThatComesAfterTheMatchStillPaysTheFeeBackAsTheRulesSay) {
+    const Devices all = gather(2, 2, kPaidCourse);
+    Device& ada = *all[0];
+    Device& bob = *all[1];
+    pickColors(all);
+    // Bob asks for the fee as his match starts, and the answer takes twice the delay.
+    bob.network().delay = GetParam() == Receipt::ComesAfterTheLeave ? 3s : 2s;
+    start(all);
+    if (GetParam() == Receipt::ComesAfterTheLeave) {
+        leaveMatch(ada);
+        driver.waitUntil("the last one left", [&] { return networkOf(bob).seatCount() == 1; });
+        ASSERT_EQ(playerOf(bob).playerCoins, kPurse) << "the fee's answer came before the leave";
+        leaveMatch(bob);
+    } else {
+        ASSERT_EQ(playerOf(bob.wait(1.5f)).playerCoins, kPurse) << "the fee's answer came before the cut";
+        bob.network().reach = Reach::Cut;
+    }
+    bob.waitScene(scenes::kPublicLobby, 15).wait(1).network() = {};
+    expectCoins(bob.wait(10), kPurse);
+    if (GetParam() == Receipt::ComesAfterTheLeave) expectCoins(ada, kPurse - kFee);
+}
+
+INSTANTIATE_TEST_SUITE_P(, FeeReceipt, testing::Values(Receipt::ComesAfterTheLeave, Receipt::IsLostWithTheLink),
+                         [](const auto& info) {
+                             return info.param == Receipt::ComesAfterTheLeave ? "ComesAfterTheLeave" : "IsLost";
+                         });
+
 TEST_F(Leaving, ALinkLostWhileTheMatchLoadsCostsNothing) {
     const Devices all = gather(2, 2, kPaidCourse);
     pickColors(all);

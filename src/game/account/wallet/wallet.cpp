@@ -60,6 +60,11 @@ void Wallet::loadCache() {
 }
 
 void Wallet::synchronise() {
+    // What the backend may have taken without saying so would make the two disagree.
+    parts().purchases.settleUnanswered(guarded(*this, &Wallet::mergeInventory));
+}
+
+void Wallet::mergeInventory() {
     // The answer shows the backend as it was when asked, so it is compared with this device as it was then.
     const int coins = balance(kCoins);
     const int tickets = balance(kGoldTickets);

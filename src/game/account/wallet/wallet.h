@@ -14,7 +14,8 @@ public:
     using AccountPart::AccountPart;
 
     void loadCache();
-    /// Merges the backend's inventory with this device's, then sends the purchases that were made offline.
+    /// Settles the requests whose answers were lost, merges the backend's inventory with this device's, then sends the
+    /// purchases that were made offline.
     void synchronise();
 
     /// Any code but those of the tickets means coins.
@@ -23,6 +24,8 @@ public:
     void add(const std::string& currency, int amount);
     /// On this device alone; false, and nothing taken, when there is too little.
     bool remove(const std::string& currency, int amount);
+    /// On this device alone: what a purchase took here that the backend has refused for good.
+    void giveBack(const std::string& currency, int amount) { change(currency, amount); }
 
     bool hasItem(const std::string& itemID) const;
     void setItemOwned(const std::string& itemID, bool owned);
@@ -38,6 +41,7 @@ private:
         const char* key;
     };
 
+    void mergeInventory();
     Purse purseOf(const std::string& currency) const;
     void change(const std::string& currency, int by);
     void addOnBackend(const std::string& currency, int amount);

@@ -59,14 +59,14 @@ void MatchLifecycle::setUpSeat(int seat) {
 void MatchLifecycle::payForRoom() {
     const int course = match::LevelInfo::levelIndexFromID(net_.levelID);
     auto* player = account::PlayerHandler::find(world());
-    if (course != kFreeCourse && player)
-        player->payForRoom(course, net_.roomCost, guarded(net_, &GameNetworkManager::onPayForRoomCompleted));
+    if (course == kFreeCourse || !player) return;
+    if (!fee_) fee_ = std::make_shared<account::RoomFee>(account::RoomFee{.roomID = course, .cost = net_.roomCost});
+    player->payForRoom(fee_, guarded(net_, &GameNetworkManager::onPayForRoomCompleted));
 }
 
 void MatchLifecycle::onPayForRoomCompleted(bool success) {
-    if (success) {
-        moneyWasTaken_ = true;
-    } else if (!std::exchange(hasRetriedPay_, true)) {
+    if (success) return;
+    if (!std::exchange(hasRetriedPay_, true)) {
         payForRoom();
     } else {
         showErrorPopup(world(), "Connection Error",
@@ -150,8 +150,8 @@ void MatchLifecycle::destroyActiveNetworkManager() {
     log().info("Disconnected from photon");
     if (auto* player = account::PlayerHandler::find(world())) {
         player->eraseCurrentMatchInformation();
-        if (std::exchange(moneyWasTaken_, false) && isRefunded(net_.didDisconnectOnPurpose) && isRunning())
-            player->addCoins(net_.roomCost);
+        // A fee whose receipt is still on its way is paid back when it comes.
+        if (fee_ && isRefunded(net_.didDisconnectOnPurpose) && isRunning()) player->refundRoomFee(fee_);
     }
     parts().connection.stopListening();
     parts().roster.destroyRecords();
@@ -159,7 +159,10 @@ void MatchLifecycle::destroyActiveNetworkManager() {
 }
 
 int MatchLifecycle::feeKeptOnOwnLeave() const {
-    return moneyWasTaken_ && isRunning() && !isRefunded(true) ? net_.roomCost : 0;
+    using State = account::RoomFee::State;
+    // A fee whose receipt is on its way is as good as taken.
+    const bool taken = fee_ && (fee_->state == State::Sent || fee_->state == State::Paid);
+    return taken && isRunning() && !isRefunded(true) ? fee_->cost : 0;
 }
 
 bool MatchLifecycle::isRunning() const {

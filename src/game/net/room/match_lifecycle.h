@@ -1,6 +1,12 @@
 #pragma once
 
+#include <memory>
+
 #include "game/net/network_part.h"
+
+namespace varlo::account {
+struct RoomFee;
+}
 
 namespace varlo::net {
 
@@ -32,7 +38,8 @@ private:
     /// Whether a paid fee comes back on leaving this way.
     bool isRefunded(bool onPurpose) const;
 
-    bool moneyWasTaken_ = false;
+    /// Null until the match asks for it.
+    std::shared_ptr<account::RoomFee> fee_;
     bool hasRetriedPay_ = false;
 };
 

@@ -19,7 +19,7 @@ using account::PlayerHandler;
 
 constexpr const char* kGamesKey = "games_for_day";
 constexpr const char* kGamesDateKey = "games_for_day_date";
-constexpr int kCoinsPerTicket = 5;
+constexpr int kCoinsPerTicket = account::kCoinsPerGoldTicket;
 
 struct Today {
     explicit Today(const Context& context) : now(context.get<Clock>().localNow()) {}
