@@ -78,7 +78,14 @@ TEST(LoginAfterTheServerForgot, TheDeviceSignsUpAgainAndKeepsItsProfile) {
         [&](const auto& answer) { shown = answer ? *answer : backend::AccountInfo{}; });
     after.waitUntil("the account", [&] { return shown.has_value(); });
     EXPECT_EQ(shown->playerId, id);
+    // The new account takes the coins that the device shows, or they could not be spent.
+    std::optional<int> coins;
+    ann.context().get<backend::Backend>().getInventory(
+        [&](const auto& answer) { coins = answer ? answer->currencies.at(backend::kCoins) : -1; });
+    after.waitUntil("the inventory", [&] { return coins.has_value(); });
+    EXPECT_EQ(*coins, 40);
     EXPECT_EQ(playerOf(relaunch(ann)).playfabID, id);
+    EXPECT_EQ(playerOf(ann).playerCoins, 40);
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ void Login::onLoginAnswered(const Result<std::string>& login) {
 void Login::signUpAgain(backend::DeviceKind kind) {
     log().warning("The server knows no account of this device; making a new one");
     signedUpAgain_ = true;
-    parts().wallet.allowRemoteInventoryOverride = true;
+    parts().wallet.allowRemoteInventoryOverride = parts().wallet.fillEmptyBackend = true;
     backend().loginWithDevice(kind, player().service<DeviceInfo>().id, true, guarded(*this, &Login::onLoginAnswered));
 }
 

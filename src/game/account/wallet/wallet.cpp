@@ -76,7 +76,7 @@ void Wallet::mergeInventory() {
                 for (const std::string& item : inventory->items) mergeItem(item);
                 settings().setInt(keys::kInventoryMerged, 1);
             });
-            allowRemoteInventoryOverride = false;
+            allowRemoteInventoryOverride = fillEmptyBackend = false;
         } else {
             log().error("Error: Failed to get local user data from playfab");
         }
@@ -94,7 +94,7 @@ void Wallet::mergeBalance(const backend::Inventory& inventory, const char* curre
     const int local = match::addSaturating(whenAsked, parts().purchases.owedTo(inventory, currency));
     if (remote > local && allowRemoteInventoryOverride) {
         change(currency, remote - local);
-    } else if (remote > 0 && remote < local) {
+    } else if ((remote > 0 || fillEmptyBackend) && remote < local) {
         addOnBackend(currency, local - remote);
     }
 }

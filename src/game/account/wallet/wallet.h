@@ -34,6 +34,9 @@ public:
 
     /// The next merge may raise this device's balances to the backend's.
     bool allowRemoteInventoryOverride = false;
+    /// The next merge raises the backend's balances to this device's even from nothing, as for an account that was made
+    /// again for a device that already has a profile.
+    bool fillEmptyBackend = false;
 
 private:
     struct Purse {
