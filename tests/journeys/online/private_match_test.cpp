@@ -84,7 +84,7 @@ TEST_F(PrivateMatch, AFriendsMatchIsListedOnceHoweverOftenTheListIsAskedFor) {
     EXPECT_EQ(list.find(row, first + 1), std::string::npos) << list;
 }
 
-TEST_F(PrivateMatch, TheHomeScreensListLeadsInAndAVanishedRoomLeavesNothingBehind) {
+TEST_F(PrivateMatch, TheHomeScreensListLeadsInAndAVanishedRoomSaysSoAndLeavesNothingBehind) {
     Device& cyd = friendOfAda("cyd");
     for (Device* guest : {&bob, &cyd}) guest->quit();
     invite({"bob", "cyd"});
@@ -93,7 +93,9 @@ TEST_F(PrivateMatch, TheHomeScreensListLeadsInAndAVanishedRoomLeavesNothingBehin
     EXPECT_THAT(seatsOf(ada), ElementsAre("ada:-1", "bob:-1"));
 
     for (Device* each : {&ada, &bob}) each->tap("BackButton").waitScene(scenes::kPrivateLobby);
-    cyd.tap("GamesInPlayPanel/Join now").wait(7).tap("GamesInPlayPanel/Join later");
+    cyd.tap("GamesInPlayPanel/Join now").waitText("Game No Longer Exists", 2).tap("OK");
+    EXPECT_FALSE(cyd.wait(7).shows("Game No Longer Exists") || cyd.shows("Can't join"));
+    cyd.tap("GamesInPlayPanel/Join later");
     cyd.tap("CloseCalendarButton");
     cyd.tap("SoloButton").tap("CourseProfessional").tap("RedButton").tap("Start Solo Game");
     drive::waitForTurn(cyd.waitScene(scenes::match("Professional")));

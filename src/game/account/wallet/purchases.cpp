@@ -6,7 +6,6 @@
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
-#include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/text.h"
 #include "game/account/account_parts.h"
 #include "game/account/settings_keys.h"
@@ -149,18 +148,11 @@ void Purchases::pay(const UnansweredOrder& order, int price, bool awaited) {
 }
 
 void Purchases::showFailure(Outcome outcome, const ServiceError& error) {
-    const auto close = [](GameObject* popup) {
-        if (!popup) return;
-        popup->require<net::ErrorPopup>().button->onClick = [popup = Ref<GameObject>{*popup}] {
-            if (popup) destroy(*popup);
-        };
-    };
     if (outcome == Outcome::Lost) {
-        close(net::showErrorPopup(world(), "No Answer",
-                                  "The store did not answer.\nThe purchase is checked once you are online.", nullptr));
+        net::showFailurePopup(world(), "No Answer",
+                              "The store did not answer.\nThe purchase is checked once you are online.");
     } else {
-        close(net::showErrorPopup(world(), "Purchase Failed", "The store refused this purchase:\n" + error.message,
-                                  nullptr));
+        net::showFailurePopup(world(), "Purchase Failed", "The store refused this purchase:\n" + error.message);
     }
 }
 

@@ -16,4 +16,13 @@ GameObject* showErrorPopup(World& world, const std::string& title, const std::st
     return &popup.object();
 }
 
+GameObject* showFailurePopup(World& world, const std::string& title, const std::string& message) {
+    GameObject* popup = showErrorPopup(world, title, message, nullptr);
+    if (!popup) return nullptr;
+    popup->require<ErrorPopup>().button->onClick = [closed = Ref<GameObject>{*popup}] {
+        if (closed) destroy(*closed);
+    };
+    return popup;
+}
+
 }  // namespace varlo::net

@@ -26,5 +26,7 @@ public:
 /// up to the caller.
 GameObject* showErrorPopup(World& world, const std::string& title, const std::string& message,
                            std::function<void()> onPress);
+/// The same, for a failure that the player need only read: its button closes it.
+GameObject* showFailurePopup(World& world, const std::string& title, const std::string& message);
 
 }  // namespace varlo::net

@@ -9,6 +9,7 @@
 #include "game/net/game_network_manager.h"
 #include "game/net/lobby/match_choice.h"
 #include "game/net/lobby/match_list.h"
+#include "game/net/popups/error_popup.h"
 #include "game/scene_names.h"
 #include "game/shell/calendar/calendar_controller.h"
 #include "game/shell/home/home_player_card.h"
@@ -43,6 +44,10 @@ private:
 
 bool& HomeSceneInputHandler::GamesLoadedForFirstTime(Context& context) {
     return context.shared<GamesLoaded>().once;
+}
+
+void HomeSceneInputHandler::awake() {
+    service<rooms::RoomService>().addListener(*this, *this);
 }
 
 void HomeSceneInputHandler::start() {
@@ -174,7 +179,13 @@ void HomeSceneInputHandler::onJoinGamePressed() {
     const net::PrivateMatchInfoJSON* match = gamesInPlay->selected();
     if (!match || !net::checkRoomPrice(world(), match->levelid)) return;
 
-    showLoadingOverlay(world());
+    LoadingAnimatorController& overlay = showLoadingOverlay(world());
+    // The service has not answered in time, and a late answer would find nobody waiting for it.
+    overlay.onFailCallback = guarded(*this, [this] {
+        joinOverlay_ = {};
+        showJoinFailed("Can't join", "The game server did not answer in time. Please try again.");
+    });
+    joinOverlay_ = overlay.object();
     // After an attempt that timed out there is a manager already, and a second would answer every notice too.
     if (!networkManager) networkManager = net::GameNetworkManager::create(world());
     networkManager->connectToPhoton(guarded(*this, &HomeSceneInputHandler::onPhotonConnectedCallback));
@@ -182,6 +193,24 @@ void HomeSceneInputHandler::onJoinGamePressed() {
 
 void HomeSceneInputHandler::onPhotonConnectedCallback(net::GameNetworkManager& manager) {
     if (const net::PrivateMatchInfoJSON* match = gamesInPlay->selected()) net::joinPrivateMatch(manager, *match);
+}
+
+void HomeSceneInputHandler::onJoinRoomFailed() {
+    if (endJoin()) showJoinFailed("Game No Longer Exists", "The game you were trying to connect to no longer exists");
+}
+
+void HomeSceneInputHandler::onDisconnected() {
+    if (endJoin()) showJoinFailed("Can't join", "The connection to the game server was lost. Please try again.");
+}
+
+bool HomeSceneInputHandler::endJoin() {
+    if (!joinOverlay_) return false;
+    destroy(*std::exchange(joinOverlay_, {}));
+    return true;
+}
+
+void HomeSceneInputHandler::showJoinFailed(const std::string& title, const std::string& message) {
+    net::showFailurePopup(world(), title, message);
 }
 
 void HomeSceneInputHandler::onNoThanksPressedFromGamesInPlay() {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/world.h"
+#include "services/rooms/room_service.h"
 
 namespace varlo::ui {
 class Slider;
@@ -20,7 +21,7 @@ namespace varlo::shell {
 class HomePlayerCard;
 
 /// The hub of the game, on the home scene's object "InputHandler".
-class HomeSceneInputHandler final : public Component {
+class HomeSceneInputHandler final : public Component, private rooms::RoomListener {
 public:
     static constexpr const char* kObjectName = "InputHandler";
 
@@ -78,13 +79,22 @@ public:
     Ref<ui::Slider> seSlider;
 
 private:
+    void awake() override;
     void start() override;
+    void onJoinRoomFailed() override;
+    void onDisconnected() override;
     void closeRoomService();
     void greet();
     void showCoursePicker(bool shown);
     void onPhotonConnectedCallback(net::GameNetworkManager& manager);
+    /// Ends the wait for a listed match; false when none was under way.
+    bool endJoin();
+    void showJoinFailed(const std::string& title, const std::string& message);
     void open(const char* scene);
     bool debugEnabled() const;
+
+    /// Covers the screen while a listed match is being joined.
+    Ref<GameObject> joinOverlay_;
 };
 
 }  // namespace varlo::shell
