@@ -132,8 +132,9 @@ TEST_F(Leaving, TheLastOneLeftIsRefundedOnce) {
     expectCoins(*all[0], kPurse - kFee);
 }
 
-/// How the answer to the fee misses the match: after the last one left has gone, or never, on a link that broke.
-enum class Receipt { ComesAfterTheLeave, IsLostWithTheLink };
+/// How the answer to the fee misses the match: after the last one left has gone, or never, on a link that broke, and
+/// then perhaps not even in the same run of the game.
+enum class Receipt { ComesAfterTheLeave, IsLostWithTheLink, IsLostAndTheGameQuits };
 
 class FeeReceipt : public OnlineTest, public testing::WithParamInterface<Receipt> {};
 
@@ -154,14 +155,26 @@ TEST_P(FeeReceipt, ThatComesAfterTheMatchStillPaysTheFeeBackAsTheRulesSay) {
         ASSERT_EQ(playerOf(bob.wait(1.5f)).playerCoins, kPurse) << "the fee's answer came before the cut";
         bob.network().reach = Reach::Cut;
     }
-    bob.waitScene(scenes::kPublicLobby, 15).wait(1).network() = {};
+    bob.waitScene(scenes::kPublicLobby, 15).wait(1);
+    if (GetParam() == Receipt::IsLostAndTheGameQuits) bob.quit();
+    bob.network() = {};
+    if (!bob.running()) driver.regular("bob");
     expectCoins(bob.wait(10), kPurse);
     if (GetParam() == Receipt::ComesAfterTheLeave) expectCoins(ada, kPurse - kFee);
 }
 
-INSTANTIATE_TEST_SUITE_P(, FeeReceipt, testing::Values(Receipt::ComesAfterTheLeave, Receipt::IsLostWithTheLink),
+INSTANTIATE_TEST_SUITE_P(, FeeReceipt,
+                         testing::Values(Receipt::ComesAfterTheLeave, Receipt::IsLostWithTheLink,
+                                         Receipt::IsLostAndTheGameQuits),
                          [](const auto& info) {
-                             return info.param == Receipt::ComesAfterTheLeave ? "ComesAfterTheLeave" : "IsLost";
+                             switch (info.param) {
+                                 case Receipt::ComesAfterTheLeave:
+                                     return "ComesAfterTheLeave";
+                                 case Receipt::IsLostWithTheLink:
+                                     return "IsLost";
+                                 default:
+                                     return "IsLostAndTheGameQuits";
+                             }
                          });
 
 TEST_F(Leaving, ALinkLostWhileTheMatchLoadsCostsNothing) {
