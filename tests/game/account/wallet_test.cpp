@@ -86,6 +86,22 @@ TEST_F(Wallet, AReplayThatTheBackendCannotCoverIsRevokedAndKeptForTheNextLogin) 
     }
 }
 
+TEST_F(Wallet, AReplayOfWhatWasBoughtAgainOnlineGivesBackWhatItTookHere) {
+    goOffline();
+    playerOf(ann).addCoins(30);
+    buy(30, "CN", "Cat", "ProfilePicture", "1.0.2");
+    ann.network() = {};
+    // The backend has nothing to pay with, so the picture goes back and its coins wait with the entry.
+    EXPECT_FALSE(playerOf(relaunch(ann)).hasItem("Cat"));
+    playerOf(ann).addCoins(30);
+    buy(30, "CN", "Cat", "ProfilePicture", "1.0.2");
+    EXPECT_TRUE(playerOf(ann.wait(0.5f)).hasItem("Cat"));
+
+    EXPECT_EQ(playerOf(relaunch(ann)).playerCoins, 30);
+    EXPECT_TRUE(playerOf(ann).hasItem("Cat"));
+    EXPECT_EQ(ann.settings().getString("player_offline_purchases"), R"({"purchases":[]})");
+}
+
 TEST_F(Wallet, APurchaseAndAnExchangeWhoseAnswersWereLostArePaidOnceOnBothSides) {
     for (const bool relaunches : {false, true}) {
         SCOPED_TRACE(relaunches ? "after a relaunch" : "once the link is back");

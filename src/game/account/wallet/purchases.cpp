@@ -298,6 +298,9 @@ Purchases::Replay Purchases::answerReplay(const OfflinePurchaseItem& item, const
                    ownedAlready ? 0 : receipt->unitPrice);
         settings().together([&] {
             if (!grantsNothing(item.item_type)) wallet.setOwned(item.item_type, item.item_id, true);
+            // Bought since on another device or online: this order took nothing, since a repeat of one that did is
+            // answered with its receipt, so what it took here comes back.
+            if (ownedAlready) wallet.giveBack(item.currency_type, item.cost);
             dequeueOldest();
         });
         log().info("Successfully purchased");
