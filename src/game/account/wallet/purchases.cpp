@@ -168,6 +168,8 @@ void Purchases::payForRoom(const std::shared_ptr<RoomFee>& fee, const Completion
     }
     if (fee->orderId.empty()) fee->orderId = newOrderId();
     fee->state = State::Sent;
+    // The fees of matches that are over have nothing left to follow.
+    std::erase_if(fees_, [](const auto& entry) { return entry.second.expired(); });
     fees_[fee->orderId] = fee;
     send({fee->orderId, itemOf(*fee), fee->refundOwed}, true,
          [done](Outcome outcome, const ServiceError*) { complete(done, outcome == Outcome::Paid); });
