@@ -45,12 +45,16 @@ TEST(Backend, ANameThatLooksLikeATakenOneOrLikeAPlayerIdIsRefused) {
     std::ranges::transform(lowerID, lowerID.begin(), [](unsigned char c) { return std::tolower(c); });
     const std::pair<std::string, int> names[]{
         {"PAUL ANN", Error::NameNotAvailable},
-        {"\u0440\u0430ul ann", Error::NameNotAvailable},  // with a Cyrillic "r" and "a"
-        {"pauI ann", Error::NameNotAvailable},            // with a capital "i"
-        {"paul\u200Bann", Error::InvalidUsername},        // a zero-width space
-        {"paul\u00A0ann", Error::InvalidUsername},        // a no-break space
-        {"\u202Enna luap", Error::InvalidUsername},       // a right-to-left override
-        {"paul\u3164ann", Error::InvalidUsername},        // a filler that shows nothing
+        {"\u0440\u0430ul ann", Error::NameNotAvailable},   // with a Cyrillic "r" and "a"
+        {"pauI ann", Error::NameNotAvailable},             // with a capital "i"
+        {"paul\u200Bann", Error::InvalidUsername},         // a zero-width space
+        {"paul\u00A0ann", Error::InvalidUsername},         // a no-break space
+        {"\u202Enna luap", Error::InvalidUsername},        // a right-to-left override
+        {"paul\u3164ann", Error::InvalidUsername},         // a filler that shows nothing
+        {"paul\u2800ann", Error::InvalidUsername},         // a blank braille pattern
+        {"paul  ann", Error::InvalidUsername},             // two spaces, which look much like one
+        {"paul a\u0301\u0301nn", Error::InvalidUsername},  // an accent twice, which shows as once
+        {"paul \u00E1nn", 0},
         {annID, Error::InvalidUsername},
         {lowerID, Error::InvalidUsername},
         {"0123456789abcdef0", 0},
