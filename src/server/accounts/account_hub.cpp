@@ -163,8 +163,11 @@ Done AccountHub::handle(const Caller& caller, const wire::SetNode& request) {
 
 std::string AccountHub::handle(const Caller& caller, const wire::PushChild& request) {
     const std::string& writer = cloudAccountOf(caller);
-    require(pushesToOnePlayer_.spend(writer + " to " + request.path.owner), ServiceError::TooManyRequests,
-            "Too many entries for one player; try again later");
+    // Accounts cost nothing to make, so those made on one device share its allowance as well.
+    const std::string receiver = " to " + request.path.owner;
+    require(
+        pushesToOnePlayer_.spend(writer + receiver) && pushesToOnePlayer_.spend(addressOf(caller.client) + receiver),
+        ServiceError::TooManyRequests, "Too many entries for one player; try again later");
     const cloud::Child child = cloud_.push(writer, request.path, request.value);
     if (request.path.section == cloud::kIsOnlineQueue) announceOnline(writer, child.value);
     for (const ClientId client : clientsOf(request.path.owner))
