@@ -278,5 +278,30 @@ TEST(Backend, AStrangerWhoGuessesFromOneAddressDoesNotLockTheOwnerOut) {
     EXPECT_EQ(logIn(bed.stranger().backend(), "secret"), 0);
 }
 
+TEST(Backend, StrangersWhoGuessFromManyAddressesDoNotLockTheOwnerOutAtHome) {
+    constexpr int kAddresses = 8;
+    ServiceBed bed;
+    ServiceUser& ann = bed.member("ann");
+    bed.ask(ann.backend(), &Backend::addUsernamePassword, "ann1", "ann@example.org", "secret");
+    std::vector<Backend*> strangers;
+    for (int i = 0; i < kAddresses; ++i) strangers.push_back(&bed.stranger().backend());
+    const auto logIn = [&](Backend& from, const char* password) {
+        return bed.errorOf(from, &Backend::loginWithUsername, "ann1", password);
+    };
+    // Each address guesses as fast as its own share allows, and together they spend the account's as it comes back.
+    for (int guess = 0; guess < 10; ++guess)
+        for (Backend* stranger : strangers) logIn(*stranger, "wrong!");
+    for (int minute = 0; minute < 10; ++minute) {
+        bed.pass(60s);
+        for (Backend* stranger : strangers) logIn(*stranger, "wrong!");
+        EXPECT_EQ(logIn(bed.stranger().backend(), "secret"), Error::TooManyRequests);
+        // The owner logs in again at home, where ann has logged in before.
+        RawClient home{*ann.transport, wire::Channel::Account};
+        home.send(wire::PasswordLogin{Identifier::Username, "ann1", "secret"});
+        bed.until("the answer", [&] { return !home.take() || !home.answers.empty(); });
+        EXPECT_TRUE(home.answerTo<wire::Login>(1)) << minute;
+    }
+}
+
 }  // namespace
 }  // namespace varlo::test
