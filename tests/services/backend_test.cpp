@@ -45,12 +45,16 @@ TEST(Backend, ANameThatLooksLikeATakenOneOrLikeAPlayerIdIsRefused) {
     std::ranges::transform(lowerID, lowerID.begin(), [](unsigned char c) { return std::tolower(c); });
     const std::pair<std::string, int> names[]{
         {"PAUL ANN", Error::NameNotAvailable},
-        {"\u0440\u0430ul ann", Error::NameNotAvailable},  // with a Cyrillic "r" and "a"
-        {"pauI ann", Error::NameNotAvailable},            // with a capital "i"
-        {"paul\u200Bann", Error::InvalidUsername},        // a zero-width space
-        {"paul\u00A0ann", Error::InvalidUsername},        // a no-break space
-        {"\u202Enna luap", Error::InvalidUsername},       // a right-to-left override
-        {"paul\u3164ann", Error::InvalidUsername},        // a filler that shows nothing
+        {"\u0440\u0430ul ann", Error::NameNotAvailable},   // with a Cyrillic "r" and "a"
+        {"pauI ann", Error::NameNotAvailable},             // with a capital "i"
+        {"paul\u200Bann", Error::InvalidUsername},         // a zero-width space
+        {"paul\u00A0ann", Error::InvalidUsername},         // a no-break space
+        {"\u202Enna luap", Error::InvalidUsername},        // a right-to-left override
+        {"paul\u3164ann", Error::InvalidUsername},         // a filler that shows nothing
+        {"paul\u2800ann", Error::InvalidUsername},         // a blank braille pattern
+        {"paul  ann", Error::InvalidUsername},             // two spaces, which look much like one
+        {"paul a\u0301\u0301nn", Error::InvalidUsername},  // an accent twice, which shows as once
+        {"paul \u00E1nn", 0},
         {annID, Error::InvalidUsername},
         {lowerID, Error::InvalidUsername},
         {"0123456789abcdef0", 0},
@@ -272,6 +276,31 @@ TEST(Backend, AStrangerWhoGuessesFromOneAddressDoesNotLockTheOwnerOut) {
         EXPECT_EQ(logIn(stranger, "wrong!"), 1003);
     }
     EXPECT_EQ(logIn(bed.stranger().backend(), "secret"), 0);
+}
+
+TEST(Backend, StrangersWhoGuessFromManyAddressesDoNotLockTheOwnerOutAtHome) {
+    constexpr int kAddresses = 8;
+    ServiceBed bed;
+    ServiceUser& ann = bed.member("ann");
+    bed.ask(ann.backend(), &Backend::addUsernamePassword, "ann1", "ann@example.org", "secret");
+    std::vector<Backend*> strangers;
+    for (int i = 0; i < kAddresses; ++i) strangers.push_back(&bed.stranger().backend());
+    const auto logIn = [&](Backend& from, const char* password) {
+        return bed.errorOf(from, &Backend::loginWithUsername, "ann1", password);
+    };
+    // Each address guesses as fast as its own share allows, and together they spend the account's as it comes back.
+    for (int guess = 0; guess < 10; ++guess)
+        for (Backend* stranger : strangers) logIn(*stranger, "wrong!");
+    for (int minute = 0; minute < 10; ++minute) {
+        bed.pass(60s);
+        for (Backend* stranger : strangers) logIn(*stranger, "wrong!");
+        EXPECT_EQ(logIn(bed.stranger().backend(), "secret"), Error::TooManyRequests);
+        // The owner logs in again at home, where ann has logged in before.
+        RawClient home{*ann.transport, wire::Channel::Account};
+        home.send(wire::PasswordLogin{Identifier::Username, "ann1", "secret"});
+        bed.until("the answer", [&] { return !home.take() || !home.answers.empty(); });
+        EXPECT_TRUE(home.answerTo<wire::Login>(1)) << minute;
+    }
 }
 
 }  // namespace

@@ -112,6 +112,32 @@ TEST(Cloud, OneSenderCannotFloodAnotherPlayersInbox) {
     EXPECT_EQ(flood(ann, 5), 0);
 }
 
+TEST(Cloud, AccountsMadeOnOneDeviceShareTheAllowanceOfOneSender) {
+    constexpr int kAccounts = 60;
+    ServiceBed bed;
+    ServiceUser& ann = bed.member("ann");
+    std::vector<std::string> heard;
+    collect(ann, {cloud::kFriendRequests, ann.id}, heard);
+    // Each of its links makes an account of its own, and asks to be ann's friend under it.
+    const auto way = bed.transport();
+    std::deque<RawClient> links;
+    for (int i = 0; i < kAccounts; ++i) {
+        RawClient& link = links.emplace_back(*way, wire::Channel::Account);
+        link.send(wire::DeviceLogin{backend::DeviceKind::Android, fmt::format("sybil{}", i), true});
+        link.send(wire::CloudSignIn{});
+    }
+    bed.until("the logins", [&] {
+        return std::ranges::all_of(links, [](RawClient& link) { return link.take() && link.answers.size() == 2; });
+    });
+    for (RawClient& link : links)
+        link.send(wire::PushChild{{cloud::kFriendRequests, ann.id}, link.answerTo<wire::Login>(1)->playerId + ",x"});
+    bed.pass(1s);
+    EXPECT_LE(heard.size(), 21U);
+
+    ServiceUser& bob = bed.member("bob");
+    EXPECT_TRUE(bed.ask(bob.cloud(), &Cloud::push, Path{cloud::kFriendRequests, ann.id}, bob.id + ",bob"));
+}
+
 TEST(Cloud, StrangersWhoFillAnInboxCannotKeepAFriendsRequestOut) {
     ServiceBed bed;
     ServiceUser& ann = bed.member("ann");

@@ -167,6 +167,25 @@ TEST(Rooms, ADeviceWithManyPublicRoomsTakesNoMoreRandomJoinersOrListPlacesThanAn
     EXPECT_LE(withHost, kJoiners * 3 / 4);
 }
 
+TEST(Rooms, APrivateRoomKeepsItsChosenNameOnlyWhileItStaysPrivate) {
+    ServiceBed bed;
+    const auto way = bed.transport();
+    RawClient captor{*way, wire::Channel::Rooms};
+    captor.send(wire::Hello{"1"});
+    captor.send(wire::CreateRoom{{.name = " 00", .lobby = "Road", .visible = false}});
+    const int shown = captor.send(wire::RoomAccess{.open = true, .visible = true});
+    bed.until("the answer", [&] { return !captor.take() || captor.answers.contains(shown); });
+    EXPECT_TRUE(captor.answerTo<ServiceError>(shown));
+
+    ServiceUser& looker = bed.guest();
+    looker.rooms().joinLobby("Road");
+    bed.hear(looker, "lobby");
+    EXPECT_TRUE(looker.rooms().roomList().empty());
+    looker.rooms().joinRandomRoom("Road", {}, 0);
+    bed.hear(looker, "random failed");
+    captor.send(wire::Ping{});
+}
+
 TEST(Rooms, OfflineModeIsARoomOfOneThatDisconnectingEnds) {
     ServiceBed bed;
     ServiceUser& user = bed.stranger();

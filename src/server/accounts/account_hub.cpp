@@ -16,6 +16,9 @@ constexpr Rate kGuessRateByAddress{30, 5s};
 constexpr Rate kGuessRateByAddressAndTarget{10, 1min};
 /// Every address together, at one account. It comes back faster than any one address may spend it.
 constexpr Rate kGuessRateByTarget{30, 10s};
+/// As long as a login lasts. A household's many devices and addresses fit many times over.
+constexpr auto kHomeMemory = std::chrono::days{30};
+constexpr size_t kMostHomes = 1 << 16;
 constexpr Rate kRecoveryMailRate{3, 20min};
 /// Into the sections of one player, or into the online notices. Each push may open something on the receiver's
 /// device; a player sends a handful, to a friend that they answer or invite.
@@ -42,6 +45,7 @@ AccountHub::AccountHub(Settings settings, Database& database, Secrets& secrets, 
       guessesByAddress_(kGuessRateByAddress, clock),
       guessesByAddressAndTarget_(kGuessRateByAddressAndTarget, clock),
       guessesByTarget_(kGuessRateByTarget, clock),
+      homes_(kHomeMemory, kMostHomes, clock),
       recoveryMails_(kRecoveryMailRate, clock),
       pushesToOnePlayer_(kPushRateToOnePlayer, clock),
       workers_(settings.workers) {}
@@ -88,7 +92,10 @@ void AccountHub::bind(ClientId client, const std::string& account) {
     if (session.account == account) return;
     online_.erase({session.account, client});
     session = {account, session.cloudSignedIn};
-    if (!account.empty()) online_.emplace(account, client);
+    if (account.empty()) return;
+    online_.emplace(account, client);
+    // Only an account with a password can be guessed at, and accounts without one cost nothing to make.
+    if (!directory_.get(account).passwordHash.empty()) homes_.note(account, addressOf(client));
 }
 
 std::vector<ClientId> AccountHub::clientsOf(const std::string& account) const {
@@ -163,8 +170,11 @@ Done AccountHub::handle(const Caller& caller, const wire::SetNode& request) {
 
 std::string AccountHub::handle(const Caller& caller, const wire::PushChild& request) {
     const std::string& writer = cloudAccountOf(caller);
-    require(pushesToOnePlayer_.spend(writer + " to " + request.path.owner), ServiceError::TooManyRequests,
-            "Too many entries for one player; try again later");
+    // Accounts cost nothing to make, so those made on one device share its allowance as well.
+    const std::string receiver = " to " + request.path.owner;
+    require(
+        pushesToOnePlayer_.spend(writer + receiver) && pushesToOnePlayer_.spend(addressOf(caller.client) + receiver),
+        ServiceError::TooManyRequests, "Too many entries for one player; try again later");
     const cloud::Child child = cloud_.push(writer, request.path, request.value);
     if (request.path.section == cloud::kIsOnlineQueue) announceOnline(writer, child.value);
     for (const ClientId client : clientsOf(request.path.owner))

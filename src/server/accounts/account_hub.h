@@ -105,6 +105,8 @@ private:
     Allowances guessesByAddress_;
     Allowances guessesByAddressAndTarget_;
     Allowances guessesByTarget_;
+    /// Where each account has been logged in: guesses from there are the owner's own, or spend only their own share.
+    Sightings homes_;
     Allowances recoveryMails_;
     Allowances pushesToOnePlayer_;
     Duration nextSweep_{};

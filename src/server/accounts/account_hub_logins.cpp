@@ -20,10 +20,11 @@ void AccountHub::offload(const Caller& caller, Work work, Conclude conclude) {
 
 void AccountHub::countGuess(const Caller& caller, const std::string& target) {
     const std::string& address = addressOf(caller.client);
-    // In this order, so that an address refused its own share spends nothing of the account's.
+    // In this order, so that an address refused its own share spends nothing of the account's. Many addresses
+    // together may wear out the account's share, but not where its owner has logged in before.
     require(guessesByAddress_.spend(address) &&
-                (target.empty() ||
-                 (guessesByAddressAndTarget_.spend(target + " from " + address) && guessesByTarget_.spend(target))),
+                (target.empty() || (guessesByAddressAndTarget_.spend(target + " from " + address) &&
+                                    (homes_.seen(target, address) || guessesByTarget_.spend(target)))),
             ServiceError::TooManyRequests, kSlowDown);
 }
 
@@ -127,8 +128,9 @@ void AccountHub::handle(const Caller& caller, const wire::AddPassword& request) 
     directory_.checkCredentials(account, request.username, request.email);
     offload(
         caller, [this, password = request.password] { return secrets_.hashPassword(password); },
-        [this, account, username = request.username, email = request.email](const std::string& hash) {
+        [this, caller, account, username = request.username, email = request.email](const std::string& hash) {
             directory_.addCredentials(account, username, email, hash);
+            homes_.note(account, addressOf(caller.client));
             log().info("Player {} linked an e-mail address", account);
             return Done{};
         });

@@ -19,15 +19,35 @@ using backend::Identifier;
 constexpr size_t kIdBytes = 8;
 constexpr int kMostDevices = 16;
 
+/// It is a symbol, but one that shows nothing at all.
+constexpr char32_t kBrailleBlank = 0x2800;
+
 /// Controls, format characters such as zero-width spaces and direction overrides, spaces other than the plain one,
 /// and whatever has no meaning yet or shows differently from font to font.
 bool isUnseen(char32_t point) {
     const auto type = static_cast<UCharCategory>(u_charType(static_cast<UChar32>(point)));
     const bool otherSpace = point != ' ' && (u_isUWhiteSpace(static_cast<UChar32>(point)) || type == U_SPACE_SEPARATOR);
-    return otherSpace || type == U_CONTROL_CHAR || type == U_FORMAT_CHAR || type == U_UNASSIGNED ||
-           type == U_PRIVATE_USE_CHAR || type == U_SURROGATE || type == U_LINE_SEPARATOR ||
+    return otherSpace || point == kBrailleBlank || type == U_CONTROL_CHAR || type == U_FORMAT_CHAR ||
+           type == U_UNASSIGNED || type == U_PRIVATE_USE_CHAR || type == U_SURROGATE || type == U_LINE_SEPARATOR ||
            type == U_PARAGRAPH_SEPARATOR ||
            u_hasBinaryProperty(static_cast<UChar32>(point), UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
+}
+
+/// The same mark twice over one letter shows as once, and two spaces side by side look much like one.
+bool hasUnseenRepeat(const std::string& name) {
+    if (name.find("  ") != std::string::npos) return true;
+    static const auto checker = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        USpoofChecker* opened = uspoof_open(&status);
+        uspoof_setChecks(opened, USPOOF_INVISIBLE, &status);
+        if (U_FAILURE(status)) throw std::runtime_error(fmt::format("No spoof checker: {}", u_errorName(status)));
+        return std::unique_ptr<USpoofChecker, decltype(&uspoof_close)>{opened, uspoof_close};
+    }();
+    UErrorCode status = U_ZERO_ERROR;
+    const int32_t failed =
+        uspoof_checkUTF8(checker.get(), name.data(), static_cast<int32_t>(name.size()), nullptr, &status);
+    if (U_FAILURE(status)) throw std::runtime_error(fmt::format("No spoof check: {}", u_errorName(status)));
+    return failed != 0;
 }
 
 /// Adding a friend by a name that nobody has tries it as an id, so a name of that shape could stand in for a player.
@@ -72,7 +92,8 @@ Sql lookUpBy(Identifier by) {
 void checkName(const std::string& name) {
     const std::u32string points = wire::codePointsOf(name).value_or(U"");
     require(points.size() >= 3 && points.size() <= 25, ServiceError::InvalidUsername, "A name has 3 to 25 characters");
-    require(std::ranges::none_of(points, isUnseen) && points.front() != ' ' && points.back() != ' ',
+    require(std::ranges::none_of(points, isUnseen) && points.front() != ' ' && points.back() != ' ' &&
+                !hasUnseenRepeat(name),
             ServiceError::InvalidUsername, "The name has a character that cannot be seen");
 }
 

@@ -19,10 +19,12 @@ public:
         Bytes bytes;
     };
 
-    /// `opened` tells older rooms from newer ones.
-    HostedRoom(rooms::RoomOptions options, uint64_t opened) : options_(std::move(options)), opened_(opened) {}
+    /// `opened` tells older rooms from newer ones. `namedByCreator` for a private room whose name its creator chose.
+    HostedRoom(rooms::RoomOptions options, uint64_t opened, bool namedByCreator)
+        : options_(std::move(options)), opened_(opened), namedByCreator_(namedByCreator) {}
 
     uint64_t opened() const { return opened_; }
+    bool namedByCreator() const { return namedByCreator_; }
 
     /// As its players see it.
     rooms::Room view() const;
@@ -49,6 +51,7 @@ public:
 private:
     rooms::RoomOptions options_;
     uint64_t opened_;
+    bool namedByCreator_;
     bool open_ = true;
     std::vector<Seat> seats_;
     int lastPlayer_ = 0;

@@ -73,9 +73,10 @@ void RoomHub::handle(const Caller& caller, const wire::CreateRoom& request) {
             ServiceError::InvalidParams, "Too many properties");
     // Players find a private room by the name that they were given. A public room's name is the server's to choose,
     // so that no creator can pick one that comes first.
-    if (options.visible || options.name.empty()) options.name = freeName(version);
+    const bool namedByCreator = !options.visible && !options.name.empty();
+    if (!namedByCreator) options.name = freeName(version);
 
-    const auto [room, isNew] = rooms_.try_emplace({version, options.name}, options, ++roomsOpened_);
+    const auto [room, isNew] = rooms_.try_emplace({version, options.name}, options, ++roomsOpened_, namedByCreator);
     require(isNew, ServiceError::RoomUnavailable, "There is a room of that name already");
     log().info("Opened a {} room of {} seats ({} in all)", options.visible ? "public" : "private", options.seats,
                rooms_.size());
@@ -105,6 +106,9 @@ void RoomHub::handle(const Caller& caller, const wire::LeaveRoom&) {
 
 void RoomHub::handle(const Caller& caller, const wire::RoomAccess& access) {
     HostedRoom& room = roomMasteredBy(caller);
+    // Shown in a lobby, a name of the creator's choosing could pass for the server's word, or for another's room.
+    require(!access.visible || !room.namedByCreator(), ServiceError::NotAuthorized,
+            "A room named by its creator stays private");
     room.setAccess(access);
     tellAll(room, access);
     answer(caller, Done{});

@@ -7,7 +7,6 @@
 #include <thread>
 #include <utility>
 
-#include <boost/asio/ip/network_v6.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ip/v6_only.hpp>
 #include <boost/asio/signal_set.hpp>
@@ -21,6 +20,7 @@
 
 #include "engine/core/log.h"
 #include "server/accounts/reset_page.h"
+#include "server/sockets/census.h"
 #include "services/wire/socket_session.h"
 
 namespace varlo::server {
@@ -42,10 +42,6 @@ constexpr size_t kBehind = 64;
 /// Waiting to go out, and waiting for the hub.
 constexpr size_t kMostQueuedBytes = 1 << 20;
 constexpr size_t kBytesToQueueOne = 64;
-constexpr int kMostFromOneAddress = 100;
-/// Connections that have not yet opened cost an attacker next to nothing, so one address, even this machine's, has few.
-/// A household whose devices all start at once opens two each.
-constexpr int kMostOpeningFromOneAddress = 8;
 constexpr unsigned kMostSocketThreads = 4;
 
 /// A thread and the work that waits for it.
@@ -69,51 +65,6 @@ struct Loop {
     asio::io_context context{1};
     asio::executor_work_guard<asio::io_context::executor_type> keepRunning{context.get_executor()};
     std::jthread thread;
-};
-
-/// Counts connections by address. Safe on any thread.
-class Census {
-public:
-    /// The connection counts for as long as `whole` is held, and as one that is opening while `opening` is.
-    struct Pass {
-        std::shared_ptr<const std::string> whole;
-        std::shared_ptr<const std::string> opening;
-    };
-
-    explicit Census(size_t most) : most_(most) {}
-
-    /// Nothing when there is no room for it.
-    std::optional<Pass> admit(const asio::ip::address& from) {
-        const asio::ip::address origin = originOf(from);
-        const std::string name = origin.to_string();
-        const std::scoped_lock lock{mutex_};
-        if (origins_.size() >= most_ || (!origin.is_loopback() && origins_.count(name) >= kMostFromOneAddress) ||
-            opening_.count(name) >= kMostOpeningFromOneAddress)
-            return std::nullopt;
-        return Pass{hold(origins_, name), hold(opening_, name)};
-    }
-
-private:
-    /// One household has a whole /64 to itself.
-    static asio::ip::address originOf(const asio::ip::address& address) {
-        if (address.is_v4() || address.is_loopback()) return address;
-        if (address.to_v6().is_v4_mapped()) return make_address_v4(asio::ip::v4_mapped, address.to_v6());
-        return asio::ip::network_v6{address.to_v6(), 64}.network();
-    }
-
-    /// Under the lock.
-    std::shared_ptr<const std::string> hold(std::multiset<std::string>& counted, const std::string& name) {
-        const auto entry = counted.insert(name);
-        return {&*entry, [this, &counted, entry](const std::string*) {
-                    const std::scoped_lock leaving{mutex_};
-                    counted.erase(entry);
-                }};
-    }
-
-    size_t most_;
-    std::mutex mutex_;
-    std::multiset<std::string> origins_;
-    std::multiset<std::string> opening_;
 };
 
 struct Hubs {
@@ -213,7 +164,7 @@ private:
                                  pass_.opening.reset();
                                  request_.reset();
                                  hub_ = &hub;
-                                 onHubThread([this] { hub_->opened(id_, shared_from_this(), *pass_.whole); });
+                                 onHubThread([this] { hub_->opened(id_, shared_from_this(), pass_.origin()); });
                                  readNext();
                              }));
     }
