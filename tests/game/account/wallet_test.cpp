@@ -160,6 +160,25 @@ TEST_F(Wallet, AReplayRefusedForGoodGivesItsCoinsBackAndTheNextOneGoesOn) {
     }
 }
 
+TEST_F(Wallet, AnExchangeRefusedForGoodTakesBackTheCoinsThatItPaidOut) {
+    constexpr int kTickets = 2;  // at a price of one each, which the catalogue does not sell
+    playerOf(ann).addGoldTickets(kTickets);
+    goOffline();
+    playerOf(ann).makePurchase(kTickets, "GT", "gold_ticket_exchange", "CurrencyExchange", "1.0.1", false,
+                               [this](bool paid, const std::string&) {
+                                   // As the calendar does.
+                                   if (paid) playerOf(ann).addCoins(5 * kTickets);
+                               });
+    EXPECT_EQ(playerOf(ann).playerCoins, 5 * kTickets);
+
+    ann.network() = {};
+    relaunch(ann);
+    EXPECT_EQ(playerOf(ann).playerCoins, 0);
+    EXPECT_EQ(playerOf(ann).playerTicketsGold, kTickets);
+    EXPECT_EQ(inventoryOnServer(ann).currencies.at("CN"), 0);
+    EXPECT_EQ(ann.settings().getString("player_offline_purchases"), R"({"purchases":[]})");
+}
+
 TEST_F(Wallet, DailyTicketsGrowToFiveAndFallBackAfterAGap) {
     std::vector<int> claimed;
     for (const auto wait : {0h, 24h, 24h, 24h, 24h, 24h, 49h, 24h}) {

@@ -316,6 +316,9 @@ Purchases::Replay Purchases::answerReplay(const OfflinePurchaseItem& item, const
         if (!grantsNothing(item.item_type)) wallet.setOwned(item.item_type, item.item_id, false);
         if (!forGood) return;
         wallet.giveBack(item.currency_type, item.cost);
+        // An exchange paid out its coins when it was queued; they go back with it, as far as they are still there.
+        if (item.item_type == kExchange)
+            wallet.remove(backend::kCoins, std::min(wallet.balance(backend::kCoins), kCoinsPerGoldTicket * item.cost));
         dequeueOldest();
     });
     return forGood ? Replay::Refused : Replay::Stopped;
