@@ -61,7 +61,7 @@ TEST_F(Store, APurchaseThatTheServerRefusesOrNeverAnswersSaysSoInAPopup) {
     player().playerCoins = 100;
     ada.wait(1).tap("StoreButton").waitScene("StoreSceneNew");
     ada.tap("RectangleMalletCard").tap("BuyButton").waitText("Purchase Failed", 2);
-    EXPECT_TRUE(ada.shows("Insufficient funds"));
+    EXPECT_TRUE(ada.shows("too few coins or tickets"));
     ada.tap("OK").wait(0.5f);
     EXPECT_FALSE(ada.shows("Purchase Failed"));
     EXPECT_EQ(player().playerCoins, 100);

@@ -46,6 +46,20 @@ bool isRefusedForGood(const Result<backend::Receipt>& receipt) {
            receipt.failedWith(ServiceError::InvalidParams);
 }
 
+/// In the player's words where the reason is one that the store gives; else the server's own.
+std::string refusalText(const ServiceError& error) {
+    switch (error.number) {
+        case ServiceError::InsufficientFunds:
+            return "your account has too few coins or tickets for it.";
+        case ServiceError::WrongPrice:
+            return "its price has changed.";
+        case ServiceError::ItemNotFound:
+            return "it is no longer sold.";
+        default:
+            return error.message;
+    }
+}
+
 }  // namespace
 
 void Purchases::makePurchase(const OfflinePurchaseItem& item, bool isReplay, const PurchaseCompletion& done) {
@@ -152,7 +166,7 @@ void Purchases::showFailure(Outcome outcome, const ServiceError& error) {
         net::showFailurePopup(world(), "No Answer",
                               "The store did not answer.\nThe purchase is checked once you are online.");
     } else {
-        net::showFailurePopup(world(), "Purchase Failed", "The store refused this purchase:\n" + error.message);
+        net::showFailurePopup(world(), "Purchase Failed", "The store refused this purchase:\n" + refusalText(error));
     }
 }
 
