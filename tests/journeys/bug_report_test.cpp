@@ -11,6 +11,7 @@
 #include "game/shell/bug_report/bug_snap_data.h"
 #include "spawn/server_process.h"
 #include "support/loopback_http.h"
+#include "support/old_login_file.h"
 
 namespace varlo::drive {
 namespace {
@@ -139,13 +140,6 @@ TEST_F(BugReport, ASlowTiltIsNoShake) {
     EXPECT_FALSE(ada.has("BugSnapPanel"));
 }
 
-const std::string kOldLogin =
-    "\0\1\0\0\0\xFF\xFF\xFF\xFF\1\0\0\0\0\0\0\0"
-    "\x0C\2\0\0\0\4Game"
-    "\5\1\0\0\0\x0F"
-    "BugSnapUserData\2\0\0\0\x08username\x08password\1\1\2\0\0\0"
-    "\6\3\0\0\0\3ada\6\4\0\0\0\6secret\x0B"s;
-
 TEST_F(BugReport, AnOldLoginFileFillsInTheFormAndOneThatCannotBeReadIsDeleted) {
     launch("");
     const std::filesystem::path folder = ada.context().get<device::DeviceInfo>().dataFolder;
@@ -155,11 +149,11 @@ TEST_F(BugReport, AnOldLoginFileFillsInTheFormAndOneThatCannotBeReadIsDeleted) {
             if (entry.path().filename().string().starts_with("BugSnap")) names.push_back(entry.path().filename());
         return names;
     };
-    std::ofstream{folder / "BugSnap.dat", std::ios::binary} << kOldLogin.substr(0, 40);
+    std::ofstream{folder / "BugSnap.dat", std::ios::binary} << test::kOldLoginFile.substr(0, 40);
     ada.tap("InfoButton").tap("BackButton").waitScene("HomeScene");
     EXPECT_THAT(oldFiles(), testing::IsEmpty());
 
-    std::ofstream{folder / "BugSnap.dat", std::ios::binary} << kOldLogin;
+    std::ofstream{folder / "BugSnap.dat", std::ios::binary} << test::kOldLoginFile;
     ada.tap("InfoButton").tap("BackButton").waitScene("HomeScene");
     // Without a keyring the login cannot outlive the run, so the file keeps it for the next.
     EXPECT_THAT(oldFiles(), testing::ElementsAre("BugSnap.dat"));
@@ -168,14 +162,14 @@ TEST_F(BugReport, AnOldLoginFileFillsInTheFormAndOneThatCannotBeReadIsDeleted) {
 }
 
 TEST(OldLogin, AnythingButThatOneRecordIsRefused) {
-    ASSERT_EQ(shell::readLegacyLogin(kOldLogin), (shell::BugSnapUserData{"ada", "secret"}));
-    for (size_t length = 0; length < kOldLogin.size(); ++length)
-        EXPECT_FALSE(shell::readLegacyLogin(kOldLogin.substr(0, length))) << length;
+    ASSERT_EQ(shell::readLegacyLogin(test::kOldLoginFile), (shell::BugSnapUserData{"ada", "secret"}));
+    for (size_t length = 0; length < test::kOldLoginFile.size(); ++length)
+        EXPECT_FALSE(shell::readLegacyLogin(test::kOldLoginFile.substr(0, length))) << length;
     for (const auto& [sound, damaged] : {std::pair{"BugSnapUserData"s, "SomethingWicked"s},
                                          {"\6secret", "\xFF\xFF\xFF\xFF\x07secret"},
                                          {"password\1\1", "password\1\4"},
                                          {"\6\4\0\0\0\6secret"s, "\x09\x63\0\0\0"s}}) {
-        std::string bytes = kOldLogin;
+        std::string bytes = test::kOldLoginFile;
         EXPECT_FALSE(shell::readLegacyLogin(bytes.replace(bytes.find(sound), sound.size(), damaged))) << sound;
     }
 }

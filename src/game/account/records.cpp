@@ -25,6 +25,20 @@ std::optional<List> readIds(std::string_view json, const char* field) {
                    [field](const Record& record) { return List{record.get<std::vector<std::string>>(field, {})}; });
 }
 
+/// The fields of a purchase, which stand alone in the offline queue and beside an order's in the unanswered list.
+ordered_json purchaseFields(const OfflinePurchaseItem& item) {
+    return {{"item_id", item.item_id},
+            {"item_type", item.item_type},
+            {"currency_type", item.currency_type},
+            {"catalog_version", item.catalog_version},
+            {"cost", item.cost}};
+}
+
+OfflinePurchaseItem readPurchase(const Record& fields) {
+    return {fields["item_id"].text(), fields["item_type"].text(), fields["currency_type"].text(),
+            fields["catalog_version"].text(), fields["cost"].integer(0, std::numeric_limits<int>::max())};
+}
+
 }  // namespace
 
 std::string textIn(const backend::UserData& data, const char* key) {
@@ -39,12 +53,7 @@ std::optional<int> countIn(const backend::UserData& data, const char* key) {
 
 std::string OfflinePurchases::toJson() const {
     ordered_json list = ordered_json::array();
-    for (const OfflinePurchaseItem& item : purchases)
-        list.push_back({{"item_id", item.item_id},
-                        {"item_type", item.item_type},
-                        {"currency_type", item.currency_type},
-                        {"catalog_version", item.catalog_version},
-                        {"cost", item.cost}});
+    for (const OfflinePurchaseItem& item : purchases) list.push_back(purchaseFields(item));
     return dump({{"purchases", list}});
 }
 
@@ -52,24 +61,19 @@ std::optional<OfflinePurchases> OfflinePurchases::fromJson(std::string_view json
     if (json.empty()) return OfflinePurchases{};
     return tryRead(json, [](const Record& record) {
         OfflinePurchases queue;
-        for (const Record& item : record["purchases"].items())
-            queue.purchases.push_back({item["item_id"].text(), item["item_type"].text(), item["currency_type"].text(),
-                                       item["catalog_version"].text(),
-                                       item["cost"].integer(0, std::numeric_limits<int>::max())});
+        for (const Record& item : record["purchases"].items()) queue.purchases.push_back(readPurchase(item));
         return queue;
     });
 }
 
 std::string UnansweredOrders::toJson() const {
     ordered_json list = ordered_json::array();
-    for (const auto& [id, item, refund] : orders)
-        list.push_back({{"order_id", id},
-                        {"item_id", item.item_id},
-                        {"item_type", item.item_type},
-                        {"currency_type", item.currency_type},
-                        {"catalog_version", item.catalog_version},
-                        {"cost", item.cost},
-                        {"refund", refund}});
+    for (const auto& [id, item, refund] : orders) {
+        ordered_json order{{"order_id", id}};
+        order.update(purchaseFields(item));
+        order["refund"] = refund;
+        list.push_back(std::move(order));
+    }
     return dump({{"orders", list}});
 }
 
@@ -78,11 +82,7 @@ std::optional<UnansweredOrders> UnansweredOrders::fromJson(std::string_view json
     return tryRead(json, [](const Record& record) {
         UnansweredOrders list;
         for (const Record& order : record["orders"].items())
-            list.orders.push_back(
-                {order["order_id"].text(),
-                 {order["item_id"].text(), order["item_type"].text(), order["currency_type"].text(),
-                  order["catalog_version"].text(), order["cost"].integer(0, std::numeric_limits<int>::max())},
-                 order["refund"].flag()});
+            list.orders.push_back({order["order_id"].text(), readPurchase(order), order["refund"].flag()});
         return list;
     });
 }

@@ -7,19 +7,11 @@
 #include "engine/core/temp_folder.h"
 #include "engine/device/credential_store.h"
 #include "engine/device/platform.h"
+#include "support/old_login_file.h"
 #include "support/test_world.h"
 
 namespace varlo::shell {
 namespace {
-
-using namespace std::string_literals;
-
-const std::string kOldLogin =
-    "\0\1\0\0\0\xFF\xFF\xFF\xFF\1\0\0\0\0\0\0\0"
-    "\x0C\2\0\0\0\4Game"
-    "\5\1\0\0\0\x0F"
-    "BugSnapUserData\2\0\0\0\x08username\x08password\1\1\2\0\0\0"
-    "\6\3\0\0\0\3ada\6\4\0\0\0\6secret\x0B"s;
 
 /// A keyring that either keeps what it is given or refuses it, as a locked one does.
 class StandInKeyring final : public device::CredentialStore {
@@ -61,7 +53,7 @@ struct OldLoginFile : testing::Test, test::TestWorld {
 TEST_F(OldLoginFile, ThatCannotBeReadIsDeleted) {
     for (const bool keyringKeeps : {true, false}) {
         StandInKeyring keyring{keyringKeeps};
-        EXPECT_THAT(wakeOver(kOldLogin.substr(0, 40), keyring), testing::IsEmpty()) << keyringKeeps;
+        EXPECT_THAT(wakeOver(test::kOldLoginFile.substr(0, 40), keyring), testing::IsEmpty()) << keyringKeeps;
         EXPECT_EQ(login, BugSnapUserData{});
         EXPECT_THAT(keyring.kept, testing::IsEmpty());
     }
@@ -70,11 +62,11 @@ TEST_F(OldLoginFile, ThatCannotBeReadIsDeleted) {
 
 TEST_F(OldLoginFile, ThatCanBeReadIsDeletedOnlyOnceTheKeyringHoldsIt) {
     StandInKeyring locked{false};
-    EXPECT_THAT(wakeOver(kOldLogin, locked), testing::ElementsAre("BugSnap.dat"));
+    EXPECT_THAT(wakeOver(test::kOldLoginFile, locked), testing::ElementsAre("BugSnap.dat"));
     EXPECT_EQ(login, (BugSnapUserData{"ada", "secret"})) << "for this run";
 
     StandInKeyring open{true};
-    EXPECT_THAT(wakeOver(kOldLogin, open), testing::IsEmpty());
+    EXPECT_THAT(wakeOver(test::kOldLoginFile, open), testing::IsEmpty());
     EXPECT_EQ(login, (BugSnapUserData{"ada", "secret"}));
     EXPECT_THAT(open.kept, testing::ElementsAre(testing::Pair("tracker-login", testing::HasSubstr("secret"))));
 }
