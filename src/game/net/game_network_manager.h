@@ -87,7 +87,8 @@ public:
 
     /// An event from another device. A bad one is logged and ignored.
     void OnEvent(uint8_t code, const rooms::Value& content, int sender);
-    /// Game time of the last event let in from the device in that seat; minus infinity before the first.
+    /// Game time of the last event let in from the device in that seat, or raised by this one when the seat is its own;
+    /// minus infinity before the first.
     double lastHeardFrom(int seat) const;
     /// Events wait until this is called.
     void setColorSelectionSceneLoaded();

@@ -1,5 +1,7 @@
 #include "engine/core/random.h"
+#include "engine/physics/body.h"
 #include "game/match/control/seats.h"
+#include "game/match/control/stroke.h"
 #include "game/match/control/turns.h"
 #include "game/match/display/stopwatch.h"
 #include "game/net/protocol/codec.h"
@@ -164,6 +166,55 @@ TEST_F(HostilePeer, CannotHoldTheMatchByFallingSilentInItsTurn) {
     }
     nudge(*all[2]);
     drive::waitForTurn(*all[0]);
+    expectAgreement(all);
+}
+
+TEST_F(HostilePeer, CannotCutAShotShortNorPassATurnOutOfOrderAsTheMaster) {
+    const Devices all = startMatch(3);
+    Device& ada = *all[0];
+    Device& bob = *all[1];
+    Device& cyd = *all[2];
+    const Devices others{&bob, &cyd};
+    const auto everyoneSees = [&](const char* name) {
+        return std::ranges::all_of(all, [&](Device* each) { return turnOf(*each) == name; });
+    };
+    // What ada would send if it did not wait for the silence.
+    const auto refused = [&](int seat, const char* turn, const char* why) {
+        const std::array before{bob.logged(why), cyd.logged(why)};
+        forge(ada, net::UpdateCurrentPlayerMsg{seat});
+        for (size_t i = 0; i < others.size(); ++i) {
+            EXPECT_EQ(turnOf(others[i]->wait(0.2f)), turn) << others[i]->name() << " seat " << seat;
+            EXPECT_EQ(others[i]->logged(why), before[i] + 1) << others[i]->name() << " seat " << seat;
+        }
+    };
+    const auto rolling = [](const match::PlayerController& pieces) { return length(pieces.body().velocity()) > 0.5f; };
+
+    nudge(ada);
+    drive::waitForTurn(bob);
+    drive::aimAt(bob, drive::matchOf(bob).playBounds.centre());
+    const match::StopwatchController& stopwatch = *drive::matchOf(bob).seats().stopwatchOf(1);
+    driver.waitUntil(
+        "bob's turn to near its end", [&] { return stopwatch.getCurrentRunTime() >= stopwatch.runTime - 1; },
+        stopwatch.runTime);
+    drive::pullAndRelease(bob, 1);
+    driver.waitUntil(
+        "bob's time to run out", [&] { return drive::matchOf(ada).turns().overdue(); }, 3);
+    ASSERT_TRUE(std::ranges::any_of(drive::matchOf(bob).allPieces(), rolling)) << "the shot is still under way";
+    refused(2, "bob", "its holder is still heard");
+    refused(0, "bob", "not the next seat");
+    EXPECT_TRUE(drive::matchOf(bob).stroke().isInSwing) << "the shot goes on";
+    driver.waitUntil(
+        "bob's shot to end", [&] { return everyoneSees("cyd"); }, 30);
+
+    // However long cyd is silent, the turn goes to the seat after it.
+    drive::waitForTurn(cyd);
+    drive::matchOf(cyd).seats().stopwatchOf(2)->stopStopWatch();
+    driver.waitUntil(
+        "cyd's time to run out", [&] { return drive::matchOf(ada).turns().overdue(); }, stopwatch.runTime + 1);
+    ada.wait(match::Turns::kSilenceBeforeTakingOver - 0.6f);
+    refused(1, "cyd", "not the next seat");
+    driver.waitUntil(
+        "the host to hand cyd's turn on", [&] { return everyoneSees("ada"); }, 1);
     expectAgreement(all);
 }
 

@@ -127,7 +127,7 @@ void Turns::endTurn() {
     const int local = game_.localSeat();
     game_.attacks().announceKick();
     game_.cameraController->showAllHiddenObjects();
-    game_.networkManager->setNewPlayerPosition(madeItThroughTarget ? local : (local + 1) % game_.seatCount());
+    game_.networkManager->setNewPlayerPosition(madeItThroughTarget ? local : seatAfter(local));
 }
 
 Routine Turns::EndTurnAfterDelay(float delayTime) {
@@ -175,12 +175,10 @@ void Turns::onPlayerTurnTimeout(int seat) {
 Routine Turns::takeOverWhenSilent(float turnTime) {
     const int turn = number_;
     co_await seconds(turnTime);
-    const double timeUp = game_.world().time();
     for (;;) {
         if (turn != number_ || !game_.gameInPlay) co_return;
         // Whoever is master by then acts, should the master have changed meanwhile.
-        const double heard = std::max(timeUp, game_.networkManager->lastHeardFrom(game_.currentSeat()));
-        const auto quiet = static_cast<float>(game_.world().time() - heard);
+        const float quiet = silenceOfHolder();
         if (quiet >= kSilenceBeforeTakingOver && game_.service<rooms::RoomService>().isMaster()) break;
         co_await seconds(quiet < kSilenceBeforeTakingOver ? kSilenceBeforeTakingOver - quiet
                                                           : kSilenceBeforeTakingOver);
@@ -188,12 +186,24 @@ Routine Turns::takeOverWhenSilent(float turnTime) {
     const int seat = game_.currentSeat();
     game_.log().warning("{} has sent nothing for {} s since its time ran out; its turn is over",
                         game_.recordOf(seat)->getPlayerName(), kSilenceBeforeTakingOver);
-    game_.networkManager->setNewPlayerPosition((seat + 1) % game_.seatCount());
+    game_.networkManager->setNewPlayerPosition(seatAfter(seat));
 }
 
 bool Turns::overdue() const {
     const PlayerController* pieces = game_.piecesOf(game_.currentSeat());
     return pieces && game_.world().time() - turnBegan_ >= pieces->turnTime;
+}
+
+float Turns::silenceOfHolder() const {
+    const PlayerController* pieces = game_.piecesOf(game_.currentSeat());
+    if (!pieces) return 0;
+    const double heard =
+        std::max(turnBegan_ + pieces->turnTime, game_.networkManager->lastHeardFrom(game_.currentSeat()));
+    return static_cast<float>(std::max(game_.world().time() - heard, 0.0));
+}
+
+int Turns::seatAfter(int seat) const {
+    return (seat + 1) % game_.seatCount();
 }
 
 void Turns::stopStopWatch(int seat) {

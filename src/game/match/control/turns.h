@@ -17,6 +17,9 @@ public:
     /// Once a human's turn is over time, how long the room's master waits for a word from its device before it hands
     /// the turn on itself. A device whose time is up ends its turn at once, or sends the poses of the shot it is in.
     static constexpr float kSilenceBeforeTakingOver = 10;
+    /// How long the other devices must have heard nothing from it themselves before they take that hand-over. Each
+    /// counts on its own clock, which the journeys of the events put a little ahead of or behind the master's.
+    static constexpr float kSilenceBeforeBelievingTakeOver = kSilenceBeforeTakingOver - 1;
 
     explicit Turns(GameController& game) : game_(game) {}
 
@@ -44,6 +47,10 @@ public:
     bool timeIsUp() const { return timeIsUp_; }
     /// The turn has lasted its seat's time on this device, whatever stopped the stopwatch.
     bool overdue() const;
+    /// How long this device has heard nothing from the device in the turn since that turn's time ran out here.
+    float silenceOfHolder() const;
+    /// Whose turn follows that seat's, when it gets no other shot.
+    int seatAfter(int seat) const;
 
     /// The striker has passed its target or picked up an attack, and shoots again.
     bool madeItThroughTarget = false;

@@ -29,6 +29,7 @@ void EventChannel::raise(const Message& message, const rooms::EventOptions& opti
     const rooms::Room* room = rooms().room();
     if (!room || room->players.size() < 2 || !isTimely(rulesOf(message).during, parts().phase)) return;
     rooms().raiseEvent(rulesOf(message).code, encode(message, parts().roster.playerIDs()), options);
+    lastHeard_[rooms().localPlayerId()] = world().time();
 }
 
 void EventChannel::apply(const Message& message) {
@@ -45,7 +46,7 @@ void EventChannel::receive(uint8_t code, const rooms::Value& content, int sender
     if (mustWait(code)) return eventCache_.push_back([=, this] { receive(code, content, sender); });
     try {
         const Message message = decode(code, content, sender, parts().roster.playerIDs());
-        admit(rulesOf(message), sender);
+        admit(message, sender);
         lastHeard_[sender] = world().time();
         parts().handlers.handle(message, sender);
     } catch (const BadEvent& bad) {
@@ -80,16 +81,26 @@ bool EventChannel::mustWait(uint8_t code) const {
     return rules && (rules->during == During::Play || rules->during == During::PlayOrEnd);
 }
 
-void EventChannel::admit(const Rules& rules, int sender) const {
+void EventChannel::admit(const Message& message, int sender) const {
+    const Rules rules = rulesOf(message);
     if (!isTimely(rules.during, parts().phase)) throw BadEvent{"out of time"};
     const int seat = parts().roster.seatOf(sender);
     if (seat < 0) throw BadEvent{"the sender has no seat"};
     if (rules.from == From::Master && sender != rooms().masterId()) throw BadEvent{"not from the host"};
-    if (seat == net_.currentPlayer) return;
-    if (rules.from == From::TurnHolder) throw BadEvent{"not the sender's turn"};
-    // The master ends the turn of a device that has gone silent, and only once its time is up here too.
-    if (rules.from == From::TurnHolderOrMaster && !(sender == rooms().masterId() && game().turns().overdue()))
+    if (seat == net_.currentPlayer || rules.from == From::Anyone || rules.from == From::Master) return;
+    const auto* handOver = std::get_if<UpdateCurrentPlayerMsg>(&message);
+    if (rules.from == From::TurnHolder || !handOver || sender != rooms().masterId())
         throw BadEvent{"not the sender's turn"};
+    admitTakeOver(handOver->seat);
+}
+
+void EventChannel::admitTakeOver(int seat) const {
+    // The master ends the turn of a device that has gone silent. A device that still hears it, from its ball's poses
+    // or anything else, sees a turn under way, and a silent one still goes round in order.
+    const match::Turns& turns = game().turns();
+    if (seat != turns.seatAfter(net_.currentPlayer)) throw BadEvent{"not the next seat"};
+    if (turns.silenceOfHolder() < match::Turns::kSilenceBeforeBelievingTakeOver)
+        throw BadEvent{"its holder is still heard"};
 }
 
 }  // namespace varlo::net

@@ -24,7 +24,7 @@ public:
     /// Everywhere.
     void send(const Message& message);
     void receive(uint8_t code, const rooms::Value& content, int sender);
-    /// Game time of the last event let in from that player.
+    /// Game time of the last event let in from that player, or, for this device, of the last it raised.
     double lastHeardFrom(int playerID) const;
 
     bool colorSelectionSceneLoaded() const { return colorSelectionSceneLoaded_; }
@@ -35,8 +35,10 @@ public:
 
 private:
     bool mustWait(uint8_t code) const;
-    /// Throws a `BadEvent`.
-    void admit(const Rules& rules, int sender) const;
+    /// These throw a `BadEvent`.
+    void admit(const Message& message, int sender) const;
+    /// The master's hand-over of a turn that is not its own.
+    void admitTakeOver(int seat) const;
 
     bool colorSelectionSceneLoaded_ = false;
     std::vector<std::function<void()>> eventCache_;

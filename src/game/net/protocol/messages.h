@@ -18,7 +18,7 @@ enum class From {
     Anyone,
     Master,
     TurnHolder,
-    /// Or the master, once the turn has run over its time.
+    /// Or the master, to the next seat, once the turn has run over its time and its device has long been silent.
     TurnHolderOrMaster,
 };
 enum class During {
