@@ -1,5 +1,6 @@
 #include <set>
 
+#include "game/match/attacks/attack_platform_controller.h"
 #include "game/match/attacks/place_attack_controller.h"
 #include "game/match/attacks/placement.h"
 #include "game/match/control/seats.h"
@@ -240,6 +241,24 @@ TEST(Attacks, ADeviceThatOnlyFollowsSeesNoPassAndNoPickUp) {
     drive::waitForTurn(table.at(1));
     EXPECT_FALSE(table.at(1).has("AttackButton"));
     for (const int device : {0, 1}) EXPECT_EQ(table.game(device).recordOf(1)->wicketProgress, 0);
+}
+
+TEST(Attacks, APlatformGoesOutOnEveryDeviceWhenTheStrikerTakesItsAttack) {
+    MatchTable table{2};
+    table.leaveTheTee();
+    const auto lit = [&](int device, int platform) {
+        return table.game(device)
+            .AttackPlatforms.at(platform)
+            ->require<AttackPlatformController>()
+            .lightBeam->activeSelf();
+    };
+    drive::strikeTowards(table.at(0), table.game(0).AttackPlatforms.front()->position(), 2);
+    table.driver.waitUntil(
+        "the pick-up", [&] { return table.game(0).attacks().hasAttack; }, 5);
+    table.at(1).wait(0.2f);
+    EXPECT_FALSE(lit(0, 0));
+    EXPECT_FALSE(lit(1, 0)) << "on the device that follows";
+    EXPECT_TRUE(lit(1, 1)) << "the other platform gave nothing";
 }
 
 TEST(Attacks, TheHammerAndTheRingsMoveWithTheSeats) {

@@ -5,6 +5,7 @@
 #include "engine/core/random.h"
 #include "engine/physics/body.h"
 #include "game/match/attacks/attack_platform_controller.h"
+#include "game/match/attacks/attacks.h"
 #include "game/match/attacks/place_attack_controller.h"
 #include "game/match/effects.h"
 #include "game/match/game_controller.h"
@@ -123,8 +124,8 @@ void BallController::enterAttack(GameObject& attack) {
 void BallController::enterPlatform(GameObject& platform) {
     // As with a mine: a ball that only follows poses may cross a platform that the real one missed.
     if (!gameController->simulatesShot()) return;
-    auto& controller = platform.require<AttackPlatformController>();
-    controller.shutOffPlatform();
+    gameController->attacks().shutOffPlatform(platform);
+    const auto& controller = platform.require<AttackPlatformController>();
     const int attackIndex = random().integer(0, static_cast<int>(controller.attacks.size()));
     if (gotAttackCallback) return gotAttackCallback(attackIndex, object());
     gameController->giveAttack(attackIndex, object());
