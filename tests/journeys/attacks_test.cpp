@@ -71,14 +71,20 @@ protected:
         ada.wait(4);
         EXPECT_TRUE(drive::canStrike(ada)) << "an attack does not use the stroke";
         EXPECT_FALSE(ada.has("AttackButton"));
+        for (int device = 0; device < std::ssize(table.devices); ++device) leftAt[device] = table.ball(device, 1);
+    }
+
+    /// Whether the boot is out on that device, or back in the hand of the first device's player.
+    static bool bootAtHand(MatchTable& table, int device) {
+        return table.game(device).Boot->activeSelf() || (device == 0 && table.game(0).attacks().hasAttack);
     }
 
     /// Whether what the attack did to seat 1 still holds on that device: the mine lies there, the ball is sunk, or the
-    /// boot is out.
+    /// ball lies where the boot kicked it, or the boot could kick again.
     bool stillActs(MatchTable& table, int device) const {
         if (match::isPlacedAttack(attack)) return table.at(device).world().find(mineName) != nullptr;
         if (attack == match::kSledgeHammerAttack) return table.pieces(device, 1).stuckInGround;
-        return table.game(device).Boot->activeSelf();
+        return glm::distance(table.ball(device, 1), leftAt[device]) < 0.05f || bootAtHand(table, device);
     }
 
     static Vec3 aheadOf(MatchTable& table, int seat, float distance) {
@@ -89,6 +95,8 @@ protected:
 
     const std::string_view attack = GetParam();
     const std::string mineName = std::string{attack} + "0";
+    /// Where seat 1's ball lay on each device once the attack had played out.
+    std::array<Vec3, 2> leftAt{};
 };
 
 TEST_P(AttackJourney, BetweenTwoPeople) {
@@ -143,7 +151,11 @@ TEST_P(AttackJourney, AgainstABot) {
     use(table, aheadOf(table, 1, 1.8f));
     EXPECT_EQ(table.pieces(0, 1).stuckInGround, attack == match::kSledgeHammerAttack);
     EXPECT_EQ(glm::distance(table.ball(0, 1), before) > 1, attack == match::kBootAttack);
-    EXPECT_EQ(stillActs(table, 0), attack != match::kBootAttack) << "the boot goes once it has kicked";
+    if (attack == match::kBootAttack) {
+        EXPECT_FALSE(bootAtHand(table, 0)) << "the boot goes once it has kicked";
+    } else {
+        EXPECT_TRUE(stillActs(table, 0));
+    }
 
     table.game(0).recordOf(1)->aiController->attackAvailable = false;  // so that it makes for its target
     table.strikeAside(0);
