@@ -175,10 +175,6 @@ void GameNetworkManager::sendAttackSetOffMessage(const std::string& objectName) 
     if (!service<rooms::RoomService>().offlineMode()) parts_->events.send(AttackSetOffMsg{objectName});
 }
 
-void GameNetworkManager::sendPlatformShutOffMessage(int platform) {
-    parts_->events.raise(PlatformShutOffMsg{platform});
-}
-
 void GameNetworkManager::sendHideEmbedMessage(int seat) {
     parts_->events.send(HideEmbedMsg{{seat}});
 }

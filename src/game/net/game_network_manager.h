@@ -100,8 +100,6 @@ public:
     void sendGameWonMessage(int winner);
     void sendAttackInfo(int seat, const Vec3& position, float rotation, int attackType, int attackID);
     void sendAttackSetOffMessage(const std::string& objectName);
-    /// To the others only: the platform has gone out here already.
-    void sendPlatformShutOffMessage(int platform);
     void sendHideEmbedMessage(int seat);
     void sendSledgeHammerAttackMessage(int target) { sendSledgeHammerAttackMessageForBot(target, localPlayerPosition); }
     void sendSledgeHammerAttackMessageForBot(int target, int botSeat);

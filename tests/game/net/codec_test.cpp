@@ -33,7 +33,6 @@ TEST(Codec, WritesEachEventInItsShapeAndReadsItBack) {
         {ChatMsg{1, ChatMsg::kEmoji, -1, -1}, 16, Ints{5, 0, -1, -1}},
         {ProfileInfoMsg{1, "Ada", "M", "B", "P", 2, 300}, 20, List{5, "Ada", "M", "B", "P", 2, 300}},
         {StartCountdownMsg{}, 24, {}},
-        {PlatformShutOffMsg{1}, 26, 1},
     };
     for (const auto& [message, code, content] : cases) {
         SCOPED_TRACE(int{code});
@@ -41,7 +40,7 @@ TEST(Codec, WritesEachEventInItsShapeAndReadsItBack) {
         EXPECT_TRUE(encode(message, kSeats) == content);
         EXPECT_TRUE(encode(decode(code, content, kSender, kSeats), kSeats) == content);
     }
-    for (int code = 0; code < 256; ++code) EXPECT_EQ(rulesOf(code).has_value(), code >= 1 && code <= 26) << code;
+    for (int code = 0; code < 256; ++code) EXPECT_EQ(rulesOf(code).has_value(), code >= 1 && code <= 25) << code;
 }
 
 TEST(Codec, RefusesWhatIsMalformedOrNamesAnothersSeat) {
@@ -51,7 +50,7 @@ TEST(Codec, RefusesWhatIsMalformedOrNamesAnothersSeat) {
         uint8_t code;
         Value content;
     } cases[] = {
-        {"unknown code", 27, 1},
+        {"unknown code", 26, 1},
         {"another's colour", 1, Ints{2, 0}},
         {"no such colour", 1, Ints{5, 4}},
         {"a list for integers", 1, List{5, 0}},

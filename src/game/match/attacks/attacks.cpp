@@ -4,7 +4,6 @@
 #include "engine/physics/body.h"
 #include "game/bots/ai_controller.h"
 #include "game/bots/chat/chat_selection_panel_controller.h"
-#include "game/match/attacks/attack_platform_controller.h"
 #include "game/match/attacks/placement.h"
 #include "game/match/camera/camera_controller.h"
 #include "game/match/control/aim.h"
@@ -108,14 +107,6 @@ bool Attacks::putAway() {
     game_.turns().resetPlayerNameText();
     returnToPlayer();
     return true;
-}
-
-void Attacks::shutOffPlatform(GameObject& platform) {
-    platform.require<AttackPlatformController>().shutOffPlatform();
-    const auto& platforms = game_.AttackPlatforms;
-    const auto index = std::ranges::find(platforms, &platform) - platforms.begin();
-    if (game_.simulatesShot() && index < std::ssize(platforms))
-        game_.networkManager->sendPlatformShutOffMessage(static_cast<int>(index));
 }
 
 void Attacks::freezeAllBallPhysics() {

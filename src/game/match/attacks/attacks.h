@@ -46,10 +46,6 @@ public:
     /// Frees the seat's ball from the ground.
     void hideEmbedSurroundForPlayer(int seat);
 
-    /// The ball of the shot has rolled over that platform. The device that simulates the shot tells the others, whose
-    /// balls only follow it and may cross a platform that the real one missed.
-    void shutOffPlatform(GameObject& platform);
-
     void freezeAllBallPhysics();
     void enableAllBallPhysics();
     /// Nothing that was under way outlasts a hand-over.

@@ -5,7 +5,6 @@
 #include "engine/core/random.h"
 #include "engine/physics/body.h"
 #include "game/match/attacks/attack_platform_controller.h"
-#include "game/match/attacks/attacks.h"
 #include "game/match/attacks/place_attack_controller.h"
 #include "game/match/effects.h"
 #include "game/match/game_controller.h"
@@ -122,10 +121,11 @@ void BallController::enterAttack(GameObject& attack) {
 }
 
 void BallController::enterPlatform(GameObject& platform) {
-    // As with a mine: a ball that only follows poses may cross a platform that the real one missed.
+    auto& controller = platform.require<AttackPlatformController>();
+    controller.shutOffPlatform();
+    // A ball that only follows poses shows the striker's pick-up, but gives nothing: as with a mine, it may cross a
+    // platform that the real one missed. Every device lights the platforms again at the next turn.
     if (!gameController->simulatesShot()) return;
-    gameController->attacks().shutOffPlatform(platform);
-    const auto& controller = platform.require<AttackPlatformController>();
     const int attackIndex = random().integer(0, static_cast<int>(controller.attacks.size()));
     if (gotAttackCallback) return gotAttackCallback(attackIndex, object());
     gameController->giveAttack(attackIndex, object());

@@ -50,7 +50,6 @@ void EventHandlers::handle(const Message& message, int sender) {
         [&](const ConfirmLastMsg&) { all.handshake.handleMessageConfirmed(sender); },
         [&](const StartCountdownMsg&) { handleStartCountdownMessage(); },
         [&](const StopCountdownMsg&) { handleStopCountdownMsg(); },
-        [&](const PlatformShutOffMsg& m) { handlePlatformShutOffMsg(m.platform); },
     };
     std::visit(table, message);
 }
@@ -86,12 +85,6 @@ void EventHandlers::handleWicketCompletionMsg(int seat, int progress) {
     // The last target is a win, never progress.
     if (progress >= std::ssize(game().Targets)) throw BadEvent{"progress beyond the course"};
     game().setPlayerTargetCompletion(seat, progress);
-}
-
-void EventHandlers::handlePlatformShutOffMsg(int platform) {
-    const auto& platforms = game().AttackPlatforms;
-    if (platform >= std::ssize(platforms)) throw BadEvent{"no such platform"};
-    game().attacks().shutOffPlatform(*platforms[platform]);
 }
 
 void EventHandlers::handleUpdatePlayerOldPosMsg(const UpdatePlayerOldPosMsg& old) {

@@ -23,7 +23,6 @@ private:
     void HandleBootAttackMsg(const BootAttackEnabledMsg& attack);
     void handleHideBootAttackMsg(int attacker);
     void handleWicketCompletionMsg(int seat, int progress);
-    void handlePlatformShutOffMsg(int platform);
     void handleUpdatePlayerOldPosMsg(const UpdatePlayerOldPosMsg& old);
     void handleChatMsg(const ChatMsg& chat);
     void handleHideChatMsg(int seat);

@@ -276,18 +276,11 @@ struct StopCountdownMsg : NoFields {
     static constexpr Rules kRules{25, Shape::Empty, From::Master, During::Room};
 };
 
-/// The ball of the shot has rolled over that attack platform, which goes out until the next turn.
-struct PlatformShutOffMsg {
-    static constexpr Rules kRules{26, Shape::Single, From::TurnHolder, During::Play};
-    int platform = 0;
-    void fields(Fields& f) { f.integer(platform); }
-};
-
 using Message =
     std::variant<ColorTakenEvent, UpdateBallMsg, UpdateMalletMsg, SyncStopWatchMsg, GameWonMsg, AttackPlacedMsg,
                  HideEmbedMsg, SledgeHammerAttackMsg, AttackSetOffMsg, BootAttackEnabledMsg, ShowMineExplosionMsg,
                  UpdateCurrentPlayerMsg, SwingMsg, PlayerWicketCompletionMsg, UpdatePlayerOldPosMsg, ChatMsg,
                  HideBootAttackMsg, GetConfirmColorMsg, ConfirmColorMsg, ProfileInfoMsg, StartGameMsg, HideChatMsg,
-                 ConfirmLastMsg, StartCountdownMsg, StopCountdownMsg, PlatformShutOffMsg>;
+                 ConfirmLastMsg, StartCountdownMsg, StopCountdownMsg>;
 
 }  // namespace varlo::net
