@@ -36,6 +36,11 @@ std::optional<Hit> Physics::linecast(const Vec3& from, const Vec3& to, LayerMask
     return simulation_->cast(from, to, layers, triggers);
 }
 
+std::optional<Hit> Physics::sphereCast(const Vec3& from, const Vec3& to, float radius, LayerMask layers,
+                                       Triggers triggers) const {
+    return simulation_->sweep(from, to, radius, layers, triggers);
+}
+
 void Physics::step() {
     simulation_->step();
 }

@@ -41,6 +41,10 @@ public:
                                Triggers triggers = Triggers::Hit) const;
     std::optional<Hit> linecast(const Vec3& from, const Vec3& to, LayerMask layers = kAllLayers,
                                 Triggers triggers = Triggers::Hit) const;
+    /// The nearest collider that a ball of `radius` meets on its way from `from` to `to`; the hit's distance is how
+    /// far its centre has come by then.
+    std::optional<Hit> sphereCast(const Vec3& from, const Vec3& to, float radius, LayerMask layers = kAllLayers,
+                                  Triggers triggers = Triggers::Hit) const;
 
     void step() override;
     void afterSteps(float blend) override;

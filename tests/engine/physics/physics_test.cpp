@@ -134,6 +134,16 @@ TEST_F(PhysicsTest, CastsFindTheNearestOnTheirLayersAsObjectsStandNow) {
     EXPECT_EQ(physics.linecast(along.origin, {20, 20, 0})->object().name(), "wall");
     for (const float x : {0.0f, 7.0f, 7.3f})
         EXPECT_NEAR(physics.raycast({{x, 30, 4}, -kUp}, 80, maskOf(2)).value().point.y, x / 2, 0.01f);
+
+    // A ball's width meets the edge that a line slips past: its centre has come 1.1 when it touches.
+    const Vec3 beside{0, 20, 4.8f};
+    EXPECT_FALSE(physics.linecast(beside, beside + 20.0f * kRight));
+    const auto touch = physics.sphereCast(beside, beside + 20.0f * kRight, 0.5f);
+    ASSERT_TRUE(touch);
+    EXPECT_EQ(touch->object().name(), "wall");
+    EXPECT_NEAR(touch->distance, 1.1f, 0.01f);
+    EXPECT_FALSE(physics.sphereCast(beside + Vec3{0, 0, 0.3f}, beside + Vec3{20, 0, 0.3f}, 0.5f));
+    EXPECT_FALSE(physics.sphereCast(beside, beside + 20.0f * kRight, 0.5f, maskOf(2)));
 }
 
 TEST_F(PhysicsTest, LayersThatDoNotMeetPassThroughEachOtherAndAPlaneHoldsItsBodies) {

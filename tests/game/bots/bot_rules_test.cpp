@@ -49,12 +49,28 @@ TEST(BotRules, GeometryOfAimsAndMines) {
     EXPECT_FLOAT_EQ(angleBetween2DPoints({0, 0}, {0, 3}, 0), -90);
     EXPECT_FLOAT_EQ(lerpAngle(-350, -10, 0.5f), -360);
 
+    // A grave from x 4 to 6 and z -1 to 1, with the target beyond it. The way past it turns least from the target,
+    // and is as long as the stroke that ends nearest the target.
     const Bounds grave{{4, 0, -1}, {6, 2, 1}};
-    EXPECT_EQ(nearestCorner(grave, {0, 0.5f, 0.1f}), (Vec3{3, 0.5f, 2}));
-    EXPECT_EQ(nearestCorner(grave, {0, 0.5f, 0}), (Vec3{3, 0.5f, -2}));
-    // From across a corner the way to the nearest corner would run on into the stone.
-    const Bounds stone{{4, 0, 5.55f}, {6, 2, 6.45f}};
-    EXPECT_EQ(nearestCorner(stone, {1.8f, 0.5f, 3.44f}), (Vec3{3, 0.5f, 7.45f}));
+    const struct {
+        Vec2 ball;
+        Vec2 target;
+        Vec2 corner;
+    } ways[] = {{{0, 0.1f}, {12, 0}, {3, 2}},
+                {{0, -0.1f}, {12, 0}, {3, -2}},
+                {{3.5f, 0.1f}, {12, 0.5f}, {3.505f, 1.495f}},  // half a unit behind, the box grows by less than that
+                {{0, 1.3f}, {12, 1.3f}, {3, 2}},               // only the ball's width meets it
+                {{2, 0}, {12, 3}, {3, 2}}};
+    for (const auto& [ball, target, corner] : ways) {
+        const std::string where = fmt::format("from ({}, {}) to ({}, {})", ball.x, ball.y, target.x, target.y);
+        const Detour detour = wayPast(grave, {ball.x, 0.5f, ball.y}, {target.x, 0.5f, target.y});
+        EXPECT_NEAR(glm::distance(flat(detour.corner), corner), 0, 1e-3f) << where;
+        EXPECT_EQ(detour.corner.y, 0.5f) << where;
+        const Vec2 way = glm::normalize(flat(detour.corner) - ball);
+        const Vec2 end = ball + way * detour.length;
+        EXPECT_LT(glm::distance(end, target), glm::distance(ball, target)) << where;
+        EXPECT_NEAR(glm::dot(target - end, way), 0, 1e-3f) << where << ": it stops where it comes nearest";
+    }
 
     Random random{1};
     for (int i = 0; i < 50; ++i) {

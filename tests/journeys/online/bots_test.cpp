@@ -112,7 +112,6 @@ TEST_F(Bots, KnowWhoLeadsAndAreSentRoundTheBendOfTheRoad) {
     EXPECT_EQ(queries.getNextTargetGemPos(1, targets), Vec3{0});
 }
 
-/// Counts the times that a ball runs into the object that it is put on.
 /// Counts the balls that run into the object that it is put on.
 class BallCatcher final : public Component, public physics::ContactListener {
 public:
@@ -138,15 +137,27 @@ TEST_F(Bots, StrikeRoundAnObstacleThatStandsBeforeTheirTarget) {
     };
 
     // The obstacle before the bot's next target, and where its ball lies behind it: straight behind, off to one side,
-    // close by, or across a corner of it.
+    // close by, or across a corner of it, measured from the box's centre; a unit behind its face; or beside it, with
+    // the straight way past it too narrow for the ball.
+    enum class From { Centre, Face, Edge };
     const struct {
         int progress;
         Vec2 obstacleNear;
         float behind;
         float aside;
-    } cases[] = {{0, {18, 4.5f}, 3, 0}, {0, {18, 4.5f}, 3, 1}, {0, {18, 4.5f}, 2, -1.2f}, {0, {20, 0}, 4, 0},
-                 {1, {5, 6}, 3, 0},     {1, {5, 6}, 5, 0.5f},  {1, {5, 6}, 2, -0.5f}};
-    for (const auto& [progress, obstacleNear, behind, aside] : cases) {
+        From from = From::Centre;
+    } cases[] = {{0, {18, 4.5f}, 3, 0},
+                 {0, {18, 4.5f}, 3, 1},
+                 {0, {18, 4.5f}, 2, -1.2f},
+                 {0, {20, 0}, 4, 0},
+                 {1, {5, 6}, 3, 0},
+                 {1, {5, 6}, 5, 0.5f},
+                 {1, {5, 6}, 2, -0.5f},
+                 {0, {18, 4.5f}, 1, 0, From::Face},
+                 {1, {5, 6}, 1, 0.3f, From::Face},
+                 {0, {20, 0}, 3, 0.2f, From::Edge},
+                 {1, {5, 6}, 3, 0.2f, From::Edge}};
+    for (const auto& [progress, obstacleNear, behind, aside, from] : cases) {
         const std::string where = fmt::format("{} behind and {} beside the obstacle near ({}, {})", behind, aside,
                                               obstacleNear.x, obstacleNear.y);
         bot.basePlayer->wicketProgress = progress;
@@ -155,24 +166,55 @@ TEST_F(Bots, StrikeRoundAnObstacleThatStandsBeforeTheirTarget) {
         GameObject& obstacle = *nearestObstacle(obstacleNear);
         const Bounds box = obstacle.require<physics::Collider>().bounds();
         const Vec2 centre = flat(box.centre());
-        const Vec2 away = glm::normalize(centre - target);
-        const Vec2 spot = centre + away * (behind + glm::length(flat(box.size())) / 2) + Vec2{-away.y, away.x} * aside;
+        const Vec2 away = glm::normalize(centre - target), side{-away.y, away.x};
+        // How far the box reaches from its centre in a direction.
+        const auto reach = [half = flat(box.size()) / 2.0f](const Vec2& direction) {
+            return std::abs(direction.x) * half.x + std::abs(direction.y) * half.y;
+        };
+        const float out = from == From::Centre ? glm::length(flat(box.size())) / 2 : reach(away);
+        Vec2 spot = centre + away * (behind + out) + side * aside;
+        if (from == From::Edge) {
+            // Seen from the target, turn from the box's outermost corner on that side by as much as puts the straight
+            // way `aside` clear of that corner, and so of the whole box.
+            const float sign = std::copysign(1.0f, aside);
+            const auto turn = [&](const Vec2& point) {
+                const Vec2 to = point - target;
+                return sign * std::atan2(away.x * to.y - away.y * to.x, glm::dot(away, to));
+            };
+            const Vec2 low = flat(box.min), high = flat(box.max);
+            Vec2 outermost = low;
+            for (const Vec2& corner : {low, high, Vec2{low.x, high.y}, Vec2{high.x, low.y}})
+                if (turn(corner) > turn(outermost)) outermost = corner;
+            const float angle =
+                sign * (turn(outermost) + std::asin(std::abs(aside) / glm::distance(outermost, target)));
+            const Vec2 way{away.x * std::cos(angle) - away.y * std::sin(angle),
+                           away.x * std::sin(angle) + away.y * std::cos(angle)};
+            spot = target + way * (glm::distance(centre, target) + out + behind);
+        }
         const auto ground = physics.raycast({{spot.x, 50, spot.y}, -kUp}, 100, maskOf(layers::kGround));
         ASSERT_TRUE(ground) << where;
 
         drive::waitForTurn(ada);
         ball.setPosition(ground->point + kUp * kBallRadius);
         const Vec2 start = flat(ball.position());
-        ASSERT_TRUE(
-            physics.linecast(ball.position(), gem, maskOf(layers::kEnvironmentObjects), physics::Triggers::Ignore))
-            << where;
+        const auto blocks = [&](const Vec3& shift) {
+            const auto hit = physics.linecast(ball.position() + shift, gem + shift, maskOf(layers::kEnvironmentObjects),
+                                              physics::Triggers::Ignore);
+            return hit && &hit->object() == &obstacle;
+        };
+        const Vec3 towards = -std::copysign(kBallRadius, aside) * Vec3{side.x, 0, side.y};
+        if (from == From::Edge)
+            ASSERT_TRUE(!blocks(Vec3{0}) && blocks(towards)) << where << ": only the ball's width meets the box";
+        else
+            ASSERT_TRUE(blocks(Vec3{0})) << where;
         const auto& catcher = obstacle.add<BallCatcher>();
         game.endTurn();
         driver.waitUntil("its stroke", [&] { return bot.isInSwing; });
         driver.waitUntil("the end of it", [&] { return !bot.hasControl; });
         EXPECT_EQ(catcher.catches, 0) << where;
-        const Vec2 ahead = glm::normalize(target - start);
-        EXPECT_GT(glm::dot(flat(ball.position()) - start, ahead), glm::dot(centre - start, ahead)) << where;
+        const Vec2 end = flat(ball.position());
+        EXPECT_LT(glm::distance(end, target), glm::distance(start, target))
+            << where << ": from " << glm::distance(start, target) << " to " << glm::distance(end, target);
         destroy(obstacle.require<BallCatcher>());
     }
 }

@@ -43,27 +43,47 @@ bool sweeps(const btConvexShape& shape, const btTransform& from, const btTransfo
     return touches(swept, middle, zoneShape, zone.getWorldTransform());
 }
 
-class NearestHit final : public btCollisionWorld::ClosestRayResultCallback {
+/// What a cast may hit: colliders without a body, on the layers asked for, and not one that holds the start.
+class CastFilter {
 public:
-    NearestHit(const Vec3& from, const Vec3& to, LayerMask layers, Triggers triggers)
-        : ClosestRayResultCallback(toBullet(from), toBullet(to)), layers_(layers), triggers_(triggers) {}
+    CastFilter(const Vec3& from, LayerMask layers, Triggers triggers)
+        : from_(toBullet(from)), layers_(layers), triggers_(triggers) {}
 
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
+    bool admits(const btBroadphaseProxy* proxy) const {
         const auto& object = *static_cast<const btCollisionObject*>(proxy->m_clientObject);
         const Presence& presence = Presence::of(object);
         if (presence.body || (layers_ & maskOf(presence.layer)) == 0) return false;
         if (triggers_ == Triggers::Ignore && presence.colliderAt(0).trigger()) return false;
-        return !holdsStart(object);
+        const btTransform start{btQuaternion::getIdentity(), from_};
+        return !sweeps(btSphereShape{1e-4f}, start, start, object);
     }
 
 private:
-    bool holdsStart(const btCollisionObject& object) const {
-        const btTransform start{btQuaternion::getIdentity(), m_rayFromWorld};
-        return sweeps(btSphereShape{1e-4f}, start, start, object);
-    }
-
+    btVector3 from_;
     LayerMask layers_;
     Triggers triggers_;
+};
+
+class NearestHit final : public btCollisionWorld::ClosestRayResultCallback {
+public:
+    NearestHit(const Vec3& from, const Vec3& to, LayerMask layers, Triggers triggers)
+        : ClosestRayResultCallback(toBullet(from), toBullet(to)), filter_(from, layers, triggers) {}
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return filter_.admits(proxy); }
+
+private:
+    CastFilter filter_;
+};
+
+class NearestSweep final : public btCollisionWorld::ClosestConvexResultCallback {
+public:
+    NearestSweep(const Vec3& from, const Vec3& to, LayerMask layers, Triggers triggers)
+        : ClosestConvexResultCallback(toBullet(from), toBullet(to)), filter_(from, layers, triggers) {}
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return filter_.admits(proxy); }
+
+private:
+    CastFilter filter_;
 };
 
 btVector3 inertiaOf(const btCollisionShape& shape, const Body& body, bool solid) {
@@ -84,6 +104,19 @@ std::optional<Hit> Simulation::cast(const Vec3& from, const Vec3& to, LayerMask 
     const Vec3 point = fromBullet(nearest.m_hitPointWorld);
     return Hit{&Presence::of(*nearest.m_collisionObject).colliderAt(0), point,
                normalized(fromBullet(nearest.m_hitNormalWorld)), glm::distance(from, point)};
+}
+
+std::optional<Hit> Simulation::sweep(const Vec3& from, const Vec3& to, float radius, LayerMask layers,
+                                     Triggers triggers) {
+    if (!isFinite(from) || !isFinite(to) || nearlyEqual(from, to) || !(radius > 0)) return std::nullopt;
+    syncColliders();
+    NearestSweep nearest{from, to, layers, triggers};
+    const btSphereShape ball{radius};
+    dynamics_.world().convexSweepTest(&ball, toBullet(from, Quat{}), toBullet(to, Quat{}), nearest);
+    if (!nearest.hasHit()) return std::nullopt;
+    const Vec3 centre = lerp(from, to, nearest.m_closestHitFraction);
+    return Hit{&Presence::of(*nearest.m_hitCollisionObject).colliderAt(0), fromBullet(nearest.m_hitPointWorld),
+               normalized(fromBullet(nearest.m_hitNormalWorld)), glm::distance(from, centre)};
 }
 
 void Simulation::step() {

@@ -29,6 +29,7 @@ public:
 
     void setLayersCollide(Layer a, Layer b, bool collide);
     std::optional<Hit> cast(const Vec3& from, const Vec3& to, LayerMask layers, Triggers triggers);
+    std::optional<Hit> sweep(const Vec3& from, const Vec3& to, float radius, LayerMask layers, Triggers triggers);
 
     void step();
     /// Puts each moving body's object between its last two poses.

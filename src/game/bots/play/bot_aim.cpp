@@ -9,22 +9,25 @@
 
 namespace varlo::bots {
 
-float BotAim::angleFor(const Vec3& targetPos, const Vec3& ballPos) {
+BotAim::Aim BotAim::aimFor(const Vec3& targetPos, const Vec3& ballPos) {
     if (const auto pastObstacle = getTargetAngleChangeAfterObjectCheck(targetPos, ballPos)) return *pastObstacle;
     const float pastHoop = getTargetAngleChangeAfterWicketCheck(targetPos, ballPos);
     if (pastHoop == 0) hasDecidedDirection_ = false;
-    return angleBetween2DPoints(flat(ballPos), flat(targetPos), 0) + pastHoop;
+    return {angleBetween2DPoints(flat(ballPos), flat(targetPos), 0) + pastHoop};
 }
 
-std::optional<float> BotAim::getTargetAngleChangeAfterObjectCheck(const Vec3& targetPos, const Vec3& ballPos) {
+std::optional<BotAim::Aim> BotAim::getTargetAngleChangeAfterObjectCheck(const Vec3& targetPos, const Vec3& ballPos) {
     if (!pieces().ballController->touchingGround) return std::nullopt;
-    const auto obstacle = firstInTheWay(layers::kEnvironmentObjects, ballPos, targetPos);
+    // A line would slip past a box that the ball's sides still strike.
+    const float radius = pieces().playerBall->require<physics::Collider>().bounds().size().x / 2;
+    const auto obstacle = bot_.service<physics::Physics>().sphereCast(
+        ballPos, targetPos, radius, maskOf(layers::kEnvironmentObjects), physics::Triggers::Ignore);
     if (!obstacle) return std::nullopt;
-    const Vec3 corner = nearestCorner(obstacle->collider->bounds(), ballPos);
+    const Detour detour = wayPast(obstacle->collider->bounds(), ballPos, targetPos);
     bot_.log().info("Adding Object Offset");
     for (const char* end : {"Start", "End"})
-        bot_.log().info("Closest Point {} X:{} Y:{} Z:{}", end, corner.x, corner.y, corner.z);
-    return angleBetween2DPoints(flat(ballPos), flat(corner), 0);
+        bot_.log().info("Closest Point {} X:{} Y:{} Z:{}", end, detour.corner.x, detour.corner.y, detour.corner.z);
+    return Aim{angleBetween2DPoints(flat(ballPos), flat(detour.corner), 0), detour.length};
 }
 
 float BotAim::getTargetAngleChangeAfterWicketCheck(const Vec3& targetPos, const Vec3& ballPos) {

@@ -12,15 +12,20 @@ class BotAim final : public BotPart {
 public:
     using BotPart::BotPart;
 
-    float angleFor(const Vec3& targetPos, const Vec3& ballPos);
+    /// A direction to strike in, and for a way round an obstacle how far along it the ball should roll.
+    struct Aim {
+        float angle = 0;
+        std::optional<float> detour;
+    };
+    Aim aimFor(const Vec3& targetPos, const Vec3& ballPos);
 
     /// Two other ways round, which give a point to aim at. No stroke uses them at present.
     Vec3 getObstacleTargetPos(const Vec3& targetPos, const Vec3& ballPos);
     Vec3 getWicketTargetPos(const Vec3& targetPos, const Vec3& nextTargetPos, const Vec3& ballPos);
 
 private:
-    /// The aim at an obstacle's nearest corner.
-    std::optional<float> getTargetAngleChangeAfterObjectCheck(const Vec3& targetPos, const Vec3& ballPos);
+    /// The aim past an obstacle that the ball, with its width, would run into.
+    std::optional<Aim> getTargetAngleChangeAfterObjectCheck(const Vec3& targetPos, const Vec3& ballPos);
     /// What to add to the aim; 0 when no hoop is in the way.
     float getTargetAngleChangeAfterWicketCheck(const Vec3& targetPos, const Vec3& ballPos);
     float drawWicketOffset(const physics::Hit& hoop, const Vec3& ballPos);

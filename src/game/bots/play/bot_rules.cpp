@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <limits>
 
 #include "engine/core/random.h"
 
@@ -65,36 +64,31 @@ bool shouldGoForAttackPlatform(Random& random, const Situation& situation, float
     return urge >= 0.5f;
 }
 
-Vec3 nearestCorner(const Bounds& obstacle, const Vec3& ball) {
-    const Vec3 low = obstacle.min - 1.0f;
-    const Vec3 high = obstacle.max + 1.0f;
-    std::array corners{Vec3{low.x, ball.y, low.z}, Vec3{low.x, ball.y, high.z}, Vec3{high.x, ball.y, low.z},
-                       Vec3{high.x, ball.y, high.z}};
-    std::ranges::stable_sort(corners, {}, [&](const Vec3& corner) { return lengthSquared(corner - ball); });
-    // A unit outside is not always enough: from close by, or from across a corner of the box, the way to the nearest
-    // corner runs on into the obstacle. The nearest of those whose way keeps clear of it is taken.
-    const auto clear = std::ranges::find_if(
-        corners, [&](const Vec3& corner) { return !runsInto(obstacle, flat(ball), flat(corner) - flat(ball)); });
-    return clear == corners.end() ? corners.front() : *clear;
+Detour wayPast(const Bounds& obstacle, const Vec3& ball, const Vec3& target) {
+    constexpr float kClearance = 1;
+    const Vec2 from = flat(ball), low = flat(obstacle.min), high = flat(obstacle.max);
+    const Vec2 toTarget = flat(target) - from;
+    const float gap = glm::length(from - glm::clamp(from, low, high));
+    // The ball must lie outside the grown box for its sides to be seen from the ball.
+    const float grow = std::min(kClearance, 0.99f * gap);
+    if (grow <= 0 || glm::length(toTarget) == 0) return {target, glm::length(toTarget)};
+
+    const Vec2 grownLow = low - grow, grownHigh = high + grow;
+    const std::array corners{Vec2{grownLow.x, grownLow.y}, Vec2{grownLow.x, grownHigh.y}, Vec2{grownHigh.x, grownLow.y},
+                             Vec2{grownHigh.x, grownHigh.y}};
+    // Seen from the ball, the box spans the angles between its two outermost corners; each is the edge of one way past.
+    const auto turn = [&](const Vec2& corner) {
+        const Vec2 way = corner - from;
+        return std::atan2(toTarget.x * way.y - toTarget.y * way.x, glm::dot(toTarget, way));
+    };
+    const auto [right, left] = std::ranges::minmax(corners, {}, turn);
+    const Vec2 corner = std::abs(turn(left)) < std::abs(turn(right)) ? left : right;
+    const float along = glm::length(toTarget) * std::cos(turn(corner));
+    return {{corner.x, ball.y, corner.y}, std::max(along, 0.0f)};
 }
 
-bool runsInto(const Bounds& obstacle, const Vec2& ball, const Vec2& direction) {
-    constexpr float kBallRadius = 0.5f;
-    const Vec2 low = flat(obstacle.min), high = flat(obstacle.max);
-    // A ball that already lies within a radius of the box is judged by the box alone, so that it can still roll away.
-    const float margin = std::min(kBallRadius, 0.99f * glm::length(ball - glm::clamp(ball, low, high)));
-    float enters = 0, leaves = std::numeric_limits<float>::infinity();
-    for (int axis = 0; axis < 2; ++axis) {
-        const float from = low[axis] - margin - ball[axis], to = high[axis] + margin - ball[axis];
-        if (direction[axis] == 0) {
-            if (from > 0 || to < 0) return false;
-            continue;
-        }
-        const float first = from / direction[axis], second = to / direction[axis];
-        enters = std::max(enters, std::min(first, second));
-        leaves = std::min(leaves, std::max(first, second));
-    }
-    return enters <= leaves;
+float detourHitForce(const Situation& situation, float distance, float drag) {
+    return std::clamp(distance * drag / situation.hitForce, 0.1f, 1.0f);
 }
 
 Vec3 getNextAttackPosition(Random& random, const Vec3& ball, const Vec3& gem) {

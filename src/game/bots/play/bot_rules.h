@@ -31,11 +31,18 @@ float getHitForce(const Situation& situation, float distance);
 float openingHitForce(Random& random, const Situation& situation, std::string_view malletType, float distance);
 bool shouldGoForAttackPlatform(Random& random, const Situation& situation, float aggressiveness, float distanceToGem,
                                float distanceToAttackPlatform);
-/// Of the four corners a unit outside `obstacle`, at the ball's height, the nearest one on the way to which the ball
-/// keeps clear of it; the nearest one of all when there is none.
-Vec3 nearestCorner(const Bounds& obstacle, const Vec3& ball);
-/// Whether a ball that rolls from `ball` in `direction` on the ground plane touches the box of `obstacle`.
-bool runsInto(const Bounds& obstacle, const Vec2& ball, const Vec2& direction);
+/// A stroke past an obstacle: the corner to aim at, and how far the ball should roll.
+struct Detour {
+    Vec3 corner;
+    float length = 0;
+};
+/// The way past `obstacle` for a ball bound for `target` whose straight way is blocked: along the side of the box,
+/// grown by a unit (less when the ball lies nearer), that turns least from the target, as far as the point of that way
+/// that comes nearest the target. So every such stroke ends nearer the target than it began.
+Detour wayPast(const Bounds& obstacle, const Vec3& ball, const Vec3& target);
+/// The pull, 0.1 to 1, that rolls a ball `distance` on level ground, where with its `drag` it rolls its speed / drag. A
+/// way round an obstacle should end near where it has to turn, not far beyond it as the table of `getHitForce` strikes.
+float detourHitForce(const Situation& situation, float distance, float drag);
 /// A place for a mine on a rival's way.
 Vec3 getNextAttackPosition(Random& random, const Vec3& ball, const Vec3& gem);
 

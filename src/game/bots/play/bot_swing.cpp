@@ -6,6 +6,7 @@
 #include "game/match/attacks/attacks.h"
 #include "game/match/control/aim.h"
 #include "game/match/game_controller.h"
+#include "game/match/pieces/ball_controller.h"
 #include "game/match/pieces/mallet_controller.h"
 #include "game/match/pieces/player_controller.h"
 #include "game/shell/sound/sounds_controller.h"
@@ -47,7 +48,8 @@ Routine BotSwing::swingForTime() {
 BotSwing::Backswing BotSwing::plan() {
     const Vec3 startBallPos = pieces().playerBall->position();
     const Vec3 targetGemPos = chooseGoal(startBallPos);
-    float startTargetAngle = aim_.angleFor(targetGemPos, startBallPos);
+    const BotAim::Aim aim = aim_.aimFor(targetGemPos, startBallPos);
+    float startTargetAngle = aim.angle;
     const float relDistance = glm::distance(startBallPos, targetGemPos);
     bot_.log().info("Rel Distance:{}", relDistance);
 
@@ -58,9 +60,12 @@ BotSwing::Backswing BotSwing::plan() {
     const float errorAngleOffset2 = random().real(-5, 5);
     const float errorAngleOffset3 = random().real(-6, 6) * relDifficulty;
     const float swingTime = getRandomSwingTime(random(), 1);
-    currentHitForce_ = queries().getIsFirstHit(seat())
-                           ? openingHitForce(random(), situation(), bot_.basePlayer->malletType, relDistance)
-                           : getHitForce(situation(), relDistance);
+    if (aim.detour)
+        currentHitForce_ = detourHitForce(situation(), *aim.detour, match::BallController::startDrag);
+    else
+        currentHitForce_ = queries().getIsFirstHit(seat())
+                               ? openingHitForce(random(), situation(), bot_.basePlayer->malletType, relDistance)
+                               : getHitForce(situation(), relDistance);
     if (bot_.inBootAttackMode) {
         bot_.lastValidMalletPos = game().Boot->position();
         startTargetAngle = getRandomStartDirection(random());
