@@ -208,6 +208,52 @@ TEST_F(PrivateMatch, AListedMatchThatHasGoneSaysSoAndTheLobbyGoesOn) {
     bob.tap("GamesInPlayPanel/Join later").tap("ada").tap("CourseRoad").tap("Next").waitScene(scenes::kColorSelection);
 }
 
+TEST_F(PrivateMatch, ARoomMadeAfterNextGaveUpWaitingIsLeftAndInvitesNobody) {
+    openLobby(ada).wait(1).tap("bob").tap("CourseRoad");
+    const RoomsEntered made{ada};
+    ada.network().delay = 3450ms;
+    ada.tap("Next").waitText("Can't make a room", 7);
+    EXPECT_TRUE(ada.shows("did not answer in time"));
+    ada.tap("OK").wait(12);
+
+    ASSERT_EQ(made.entered.size(), 1) << "the late answer";
+    EXPECT_EQ(ada.world().sceneName(), scenes::kPrivateLobby);
+    EXPECT_EQ(roomsOf(ada).room(), nullptr);
+    EXPECT_FALSE(bob.has("JoinGamePanel(Clone)") || bob.has("PlayerList"));
+    ada.network().delay = 0s;
+    EXPECT_FALSE(serverStillHas(bob, made.entered.front()));
+    ada.tap("Next").waitScene(scenes::kColorSelection);
+}
+
+TEST_F(PrivateMatch, AListedMatchReachedAfterTheHomeScreenGaveUpWaitingIsNotJoined) {
+    bob.quit();
+    invite({"bob"});
+    bob.start().wait(2).tap("GamesInPlayPanel/PlayerList");
+    bob.network().delay = 1500ms;
+    bob.tap("GamesInPlayPanel/Join now").waitText("Can't join", 7);
+    EXPECT_TRUE(bob.shows("did not answer in time"));
+    bob.tap("OK").wait(12);
+
+    EXPECT_EQ(bob.world().sceneName(), scenes::kHome);
+    EXPECT_EQ(roomsOf(bob).room(), nullptr);
+    EXPECT_THAT(roomsOf(ada).players(), testing::SizeIs(1));
+    bob.network().delay = 0s;
+    bob.tap("GamesInPlayPanel/Join now").waitScene(scenes::kColorSelection);
+}
+
+TEST_F(PrivateMatch, AnInvitationReachedAfterThePopupGaveUpWaitingIsNotJoined) {
+    invite({"bob"});
+    bob.network().delay = 1500ms;
+    bob.tap("Join now").waitText("Can't join", 7);
+    EXPECT_TRUE(bob.shows("did not answer in time"));
+    bob.tap("OK").wait(12);
+
+    EXPECT_FALSE(bob.has("JoinGamePanel(Clone)"));
+    EXPECT_EQ(bob.world().sceneName(), scenes::kHome);
+    EXPECT_EQ(roomsOf(bob).room(), nullptr);
+    EXPECT_THAT(roomsOf(ada).players(), testing::SizeIs(1));
+}
+
 TEST(PrivateRoom, ItsNameAndPasswordDoNotFollowFromTheSeed) {
     std::set<std::string> texts;
     for (int run = 0; run < 2; ++run) {
