@@ -95,6 +95,7 @@ TEST_F(PrivateMatch, TheHomeScreensListLeadsInAndAVanishedRoomSaysSoAndLeavesNot
     for (Device* each : {&ada, &bob}) each->tap("BackButton").waitScene(scenes::kPrivateLobby);
     cyd.tap("GamesInPlayPanel/Join now").waitText("Game No Longer Exists", 2).tap("OK");
     EXPECT_FALSE(cyd.wait(7).shows("Game No Longer Exists") || cyd.shows("Can't join"));
+    EXPECT_FALSE(cyd.has("PlayerList")) << "the match that has gone";
     cyd.tap("GamesInPlayPanel/Join later");
     cyd.tap("CloseCalendarButton");
     cyd.tap("SoloButton").tap("CourseProfessional").tap("RedButton").tap("Start Solo Game");
@@ -252,6 +253,19 @@ TEST_F(PrivateMatch, AnInvitationReachedAfterThePopupGaveUpWaitingIsNotJoined) {
     EXPECT_EQ(bob.world().sceneName(), scenes::kHome);
     EXPECT_EQ(roomsOf(bob).room(), nullptr);
     EXPECT_THAT(roomsOf(ada).players(), testing::SizeIs(1));
+}
+
+TEST_F(PrivateMatch, AFriendsMatchFoundGoneLeavesTheList) {
+    Device& cyd = friendOfAda("cyd");
+    invite({"bob", "cyd"});
+    for (Device* guest : {&bob, &cyd}) openLobby(guest->tap("Join later")).tap("ActiveMatchesButton").wait(1);
+    ada.tap("BackButton").waitScene(scenes::kPrivateLobby).wait(1);
+
+    bob.tap("bob, cyd, ada").tap("GamesInPlayPanel/Join now").waitText("Game No Longer Exists", 2).tap("OK");
+    EXPECT_FALSE(bob.wait(0.5f).has("PlayerList")) << "found gone by joining";
+    cyd.tap("JoinLaterButton").tap("ActiveMatchesButton").wait(1);
+    EXPECT_FALSE(cyd.has("PlayerList")) << "found gone in the records";
+    EXPECT_TRUE(cyd.shows("None of your friends"));
 }
 
 TEST(PrivateRoom, ItsNameAndPasswordDoNotFollowFromTheSeed) {

@@ -16,10 +16,12 @@ namespace varlo::net {
 
 void LobbyScreen::awake() {
     roomWait_ = object().add<RoomRequestWait>();
+    roomWait_->onFailureRead = guarded(*this, &LobbyScreen::onRoomRequestFailed);
+}
+
+void LobbyScreen::onRoomRequestFailed(RoomRequestWait::Failure failure) {
     // Without a connection the lobby can do nothing more.
-    roomWait_->onFailureRead = guarded(*this, [this](RoomRequestWait::Failure failure) {
-        if (failure == RoomRequestWait::Failure::ConnectionLost) onOkayOnConnectionFailedPressed();
-    });
+    if (failure == RoomRequestWait::Failure::ConnectionLost) onOkayOnConnectionFailedPressed();
 }
 
 void LobbyScreen::openLobby(bool isPrivate) {

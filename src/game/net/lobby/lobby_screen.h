@@ -38,6 +38,8 @@ protected:
     /// Covers the screen for a room request, until the room's screen loads or the request fails. False, with the popup
     /// that says so, when the connection has gone.
     bool beginRoomRequest(RoomRequestWait::Request request);
+    /// Once the player has read why a room request failed.
+    virtual void onRoomRequestFailed(RoomRequestWait::Failure failure);
     void click() const;
     void leaveForFirstScene(const std::string& analyticsEvent) const;
 

@@ -138,6 +138,12 @@ void OneOnOneLobbyInputHandler::onJoinGamePressed() {
         joinPrivateMatch(*networkManager, *match);
 }
 
+void OneOnOneLobbyInputHandler::onRoomRequestFailed(RoomRequestWait::Failure failure) {
+    const PrivateMatchInfoJSON* match = gamesInPlay->selected();
+    if (match && failure == RoomRequestWait::Failure::Gone) gamesInPlay->remove(match->name);
+    LobbyScreen::onRoomRequestFailed(failure);
+}
+
 void OneOnOneLobbyInputHandler::onNoThanksPressedFromGamesInPlay() {
     service<Analytics>().send("Join Later Pressed");
     GamesInPlayPanel->setActive(false);

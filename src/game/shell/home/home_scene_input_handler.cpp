@@ -47,6 +47,10 @@ bool& HomeSceneInputHandler::GamesLoadedForFirstTime(Context& context) {
 
 void HomeSceneInputHandler::awake() {
     joinWait_ = object().add<net::RoomRequestWait>();
+    joinWait_->onFailureRead = guarded(*this, [this](net::RoomRequestWait::Failure failure) {
+        const net::PrivateMatchInfoJSON* match = gamesInPlay->selected();
+        if (match && failure == net::RoomRequestWait::Failure::Gone) gamesInPlay->remove(match->name);
+    });
 }
 
 void HomeSceneInputHandler::start() {
