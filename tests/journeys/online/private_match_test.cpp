@@ -268,6 +268,14 @@ TEST_F(PrivateMatch, AFriendsMatchFoundGoneLeavesTheList) {
     EXPECT_TRUE(cyd.shows("None of your friends"));
 }
 
+TEST_F(PrivateMatch, TheHomeScreenNamesTheMembersAsTheLobbyDoes) {
+    friendOfAda("cyd");
+    bob.quit();
+    invite({"bob", "cyd"});
+    bob.start().wait(2);
+    EXPECT_EQ(bob.textOf("PlayerList"), "bob, cyd, ada");
+}
+
 TEST(PrivateRoom, ItsNameAndPasswordDoNotFollowFromTheSeed) {
     std::set<std::string> texts;
     for (int run = 0; run < 2; ++run) {
