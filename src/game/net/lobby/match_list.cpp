@@ -54,6 +54,11 @@ void MatchList::remove(const std::string& matchName) {
     emptyNote->setActive(entries_.empty());
 }
 
+void MatchList::removeSelected() {
+    // A copy of the name, which goes with its entry.
+    if (const PrivateMatchInfoJSON* match = selected()) remove(std::string{match->name});
+}
+
 void MatchList::onGameInProgressCellPressed(int index) {
     selectedMatchIndex_ = index;
     for (int each = 0; each < std::ssize(entries_); ++each)

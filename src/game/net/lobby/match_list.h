@@ -37,6 +37,7 @@ public:
     void onRecordRead(const std::string& friendID, const std::string& runningName);
     /// For a match found gone, as by a join that the room service refused.
     void remove(const std::string& matchName);
+    void removeSelected();
     void onGameInProgressCellPressed(int index);
     /// Null while none is selected.
     const PrivateMatchInfoJSON* selected() const;

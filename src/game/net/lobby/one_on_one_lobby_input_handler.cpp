@@ -139,8 +139,7 @@ void OneOnOneLobbyInputHandler::onJoinGamePressed() {
 }
 
 void OneOnOneLobbyInputHandler::onRoomRequestFailed(RoomRequestWait::Failure failure) {
-    const PrivateMatchInfoJSON* match = gamesInPlay->selected();
-    if (match && failure == RoomRequestWait::Failure::Gone) gamesInPlay->remove(match->name);
+    if (failure == RoomRequestWait::Failure::Gone) gamesInPlay->removeSelected();
     LobbyScreen::onRoomRequestFailed(failure);
 }
 

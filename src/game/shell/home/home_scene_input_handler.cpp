@@ -48,8 +48,7 @@ bool& HomeSceneInputHandler::GamesLoadedForFirstTime(Context& context) {
 void HomeSceneInputHandler::awake() {
     joinWait_ = object().add<net::RoomRequestWait>();
     joinWait_->onFailureRead = guarded(*this, [this](net::RoomRequestWait::Failure failure) {
-        const net::PrivateMatchInfoJSON* match = gamesInPlay->selected();
-        if (match && failure == net::RoomRequestWait::Failure::Gone) gamesInPlay->remove(match->name);
+        if (failure == net::RoomRequestWait::Failure::Gone) gamesInPlay->removeSelected();
     });
 }
 
