@@ -2,8 +2,10 @@
 
 #include "drive/play.h"
 #include "engine/core/animator.h"
+#include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/text.h"
 #include "game/account/player_handler.h"
+#include "game/net/lobby/match_list.h"
 #include "game/shell/calendar/calendar_controller.h"
 #include "game/shell/home/home_decorations.h"
 #include "game/shell/home/home_scene_input_handler.h"
@@ -83,6 +85,24 @@ TEST_F(Home, AListedMatchIsJoinedOnlyWithTheCoinsForIt) {
     player().addCoins(10);
     ada.tap("JoinButton");
     EXPECT_TRUE(ada.world().find("NetworkManager"));
+}
+
+TEST_F(Home, AMatchThatNoRecordNamesAnyMoreLeavesTheListAndTheSelectionStaysOnItsMatch) {
+    auto& home = arrive().find<shell::HomeSceneInputHandler>("InputHandler");
+    net::MatchList& list = *home.gamesInPlay;
+    for (const char* name : {"first", "second", "third"}) home.addMatch({name}, {}, name, "Road", "secret", 0);
+    list.onRecordRead("B", "second");
+    list.onRecordRead("C", "third");
+    ada.tap("third");
+    list.onRecordRead("B", "");
+    EXPECT_FALSE(ada.wait(0.1f).shows("second"));
+    EXPECT_TRUE(ada.shows("first")) << "named by no record yet";
+    ASSERT_TRUE(list.selected());
+    EXPECT_EQ(list.selected()->name, "third");
+
+    list.onRecordRead("C", "another");
+    EXPECT_EQ(list.selected(), nullptr);
+    EXPECT_FALSE(list.joinButton->interactable);
 }
 
 TEST_F(Home, AReminderThatFellDueIsShownOnce) {

@@ -39,6 +39,27 @@ inline void waitForBots(Device& host, int count) {
     host.driver().waitUntil("the bots", [&] { return std::ssize(networkOf(host).getAvailableColors()) == freeColors; });
 }
 
+/// Every room that the device's room service gets into, whatever the game makes of it.
+struct RoomsEntered final : Referable, rooms::RoomListener {
+    explicit RoomsEntered(Device& device) : rooms(roomsOf(device)) { rooms.addListener(*this, *this); }
+    void onJoinedRoom() override { entered.push_back(*rooms.room()); }
+
+    rooms::RoomService& rooms;
+    std::vector<rooms::Room> entered;
+};
+
+/// Whether `stranger`, whose game must not be in a room of its own, can get into that room on the server.
+inline bool serverStillHas(Device& stranger, const rooms::Room& room) {
+    rooms::RoomService& service = roomsOf(stranger);
+    service.connect("1.0.2");
+    stranger.driver().waitUntil("a connection", [&] { return service.connected(); });
+    service.joinRoom(room.name, room.properties.at(rooms::kPasswordProperty));
+    stranger.wait(2);
+    const bool found = service.room() != nullptr;
+    service.disconnect();
+    return found;
+}
+
 /// The first device is the host.
 inline void start(const Devices& all) {
     const std::string scene = scenes::match(networkOf(*all.front()).levelID);

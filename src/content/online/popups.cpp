@@ -42,11 +42,6 @@ void buildInvitation(GameObject& object) {
     const auto join = card.button("JoinButton", "Join now", ui::Tone::Primary).width(580).bottom(48).right(50);
     join.onClick(handler, &JoinGamePanelHandler::onJoinNowPressed)["Text"].fillWidth(20, 190);
     handler.priceText = addPriceTag(join, "CostPanel").right(36).y(4);
-
-    handler.failedToConnectOverlay =
-        addNotice(sheet, "FailedToConnectOverlay", "Can't connect",
-                  "The game server could not be reached. Check your connection and try again.",
-                  guarded(handler, &JoinGamePanelHandler::onFailedToConnectOkayPressed));
 }
 
 void buildMatchCell(GameObject& object) {

@@ -66,6 +66,10 @@ void GameNetworkManager::joinSpecificInternetMatch(bool /*isPublic*/, int /*seat
     parts_->connection.joinRoom(roomName, password);
 }
 
+void GameNetworkManager::abandonRoomRequest() {
+    parts_->connection.abandonRequest();
+}
+
 void GameNetworkManager::leavePhotonUnityRoom() {
     didDisconnectOnPurpose = true;
     service<rooms::RoomService>().disconnect();

@@ -57,6 +57,9 @@ public:
     void joinSpecificInternetMatch(bool isPublic, int seats, const std::string& password, const std::string& courseID,
                                    const std::string& roomName, int cost);
     void setMultiplayerType(bool isOneOnOne) { multiplayerTypeIsOneOnOne = isOneOnOne; }
+    /// Gives up the room asked for, and the connection callback: a room that the request still brings is left at once,
+    /// and nobody hears of it.
+    void abandonRoomRequest();
     /// The player's own leave.
     void leavePhotonUnityRoom();
     /// What the end of the connection sets off; for a screen that finds the connection already gone.

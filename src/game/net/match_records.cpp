@@ -80,14 +80,15 @@ std::string membersText(const Texts& names) {
 
 Texts splitMembers(std::string_view members) {
     // Display names may hold commas and blanks, so only a separator followed by the next member's mark parts two.
+    constexpr std::string_view kMark = "@";
     constexpr std::string_view kBetween = ", @";
-    constexpr size_t kSeparator = 2;  // the ", " of it; the "@" begins the next member
     Texts names;
     if (members.empty()) return names;
+    if (members.starts_with(kMark)) members.remove_prefix(kMark.size());
     size_t start = 0;
     for (size_t at = members.find(kBetween); at != std::string_view::npos; at = members.find(kBetween, start)) {
         names.emplace_back(members.substr(start, at - start));
-        start = at + kSeparator;
+        start = at + kBetween.size();
     }
     names.emplace_back(members.substr(start));
     return names;
@@ -97,8 +98,7 @@ Texts friendIdsAmong(const Texts& members, const std::vector<account::SocialFrie
     Texts ids;
     for (const account::SocialFriend& each : friends) {
         const std::string& name = each.titleDisplayName;
-        const auto isHim = [&](const std::string& member) { return member == "@" + name || member == name; };
-        if (std::ranges::any_of(members, isHim)) ids.push_back(each.playFabID);
+        if (std::ranges::count(members, name) > 0) ids.push_back(each.playFabID);
     }
     return ids;
 }

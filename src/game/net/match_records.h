@@ -51,9 +51,9 @@ struct PrivateMatchInfoJSON {
 
 /// As in "@ann, @bob".
 std::string membersText(const std::vector<std::string>& names);
-/// The members of such a text, each with its "@". A name that holds ", @" itself cannot be told from two.
+/// The display names in such a text, without their marks. A name that holds ", @" itself cannot be told from two.
 std::vector<std::string> splitMembers(std::string_view members);
-/// The backend ids, in the order of `friends`, of those who are among the pieces.
+/// The backend ids, in the order of `friends`, of those who are among `members`.
 std::vector<std::string> friendIdsAmong(const std::vector<std::string>& members,
                                         const std::vector<account::SocialFriend>& friends);
 

@@ -89,7 +89,7 @@ TEST_F(Friends, AnInvitationKnowsTheFriendsAmongItsMembersWhateverTheirNames) {
                                                  {"bob, jr", "ann", "mary ann"}, net::kGroupMatch);
     EXPECT_EQ(bob.waitText("You're invited").textOf("PlayersText"), "@bob, jr, @ann, @mary ann");
     const net::PrivateMatchInfoJSON& invited = bob.find<net::JoinGamePanelHandler>("JoinGamePanel(Clone)").matchInfo;
-    EXPECT_THAT(invited.playerNames, ElementsAre("@bob, jr", "@ann", "@mary ann"));
+    EXPECT_THAT(invited.playerNames, ElementsAre("bob, jr", "ann", "mary ann"));
     EXPECT_THAT(invited.playerids, ElementsAre(maryID, annID)) << "in the order of bob's friends";
 }
 

@@ -32,17 +32,14 @@ TEST(MatchRecords, ThatAreMalformedOrNameNoCourseAreRefused) {
 
 TEST(MatchRecords, MembersWithCommasAndBlanksInTheirNamesSurviveTheInvitation) {
     const std::vector<std::vector<std::string>> cases = {
-        {"bob, jr", "mary ann", "eve"}, {"mary ann"}, {"bob, jr"}, {" a ,b ", "c,", ",d"}, {}};
-    for (const std::vector<std::string>& names : cases) {
-        std::vector<std::string> marked;
-        for (const std::string& name : names) marked.push_back("@" + name);
-        EXPECT_EQ(splitMembers(membersText(names)), marked) << membersText(names);
-    }
+        {"bob, jr", "mary ann", "eve"}, {"mary ann"}, {"bob, jr"}, {" a ,b ", "c,", ",d"}, {"@ann", "@", "bob"}, {}};
+    for (const std::vector<std::string>& names : cases)
+        EXPECT_EQ(splitMembers(membersText(names)), names) << membersText(names);
 }
 
 TEST(MatchRecords, MembersAreMatchedToFriendsInTheOrderOfTheFriends) {
     const std::vector<std::string> members = splitMembers("@bob, jr, @mary ann, @eve");
-    EXPECT_THAT(members, ElementsAre("@bob, jr", "@mary ann", "@eve"));
+    EXPECT_THAT(members, ElementsAre("bob, jr", "mary ann", "eve"));
     const std::vector<account::SocialFriend> friends = {
         {"bob", "B"}, {"ev", "E"}, {"mary ann", "M"}, {"maryann", "X"}, {"bob, jr", "J"}};
     EXPECT_THAT(friendIdsAmong(members, friends), ElementsAre("M", "J"));

@@ -95,6 +95,7 @@ TEST_F(PrivateMatch, TheHomeScreensListLeadsInAndAVanishedRoomSaysSoAndLeavesNot
     for (Device* each : {&ada, &bob}) each->tap("BackButton").waitScene(scenes::kPrivateLobby);
     cyd.tap("GamesInPlayPanel/Join now").waitText("Game No Longer Exists", 2).tap("OK");
     EXPECT_FALSE(cyd.wait(7).shows("Game No Longer Exists") || cyd.shows("Can't join"));
+    EXPECT_FALSE(cyd.has("PlayerList")) << "the match that has gone";
     cyd.tap("GamesInPlayPanel/Join later");
     cyd.tap("CloseCalendarButton");
     cyd.tap("SoloButton").tap("CourseProfessional").tap("RedButton").tap("Start Solo Game");
@@ -206,6 +207,73 @@ TEST_F(PrivateMatch, AListedMatchThatHasGoneSaysSoAndTheLobbyGoesOn) {
     bob.tap("GamesInPlayPanel/Join now").waitText("Game No Longer Exists", 2).tap("OK");
     EXPECT_FALSE(bob.wait(7).shows("no longer exists") || bob.has("RoomRequestFailedPopup"));
     bob.tap("GamesInPlayPanel/Join later").tap("ada").tap("CourseRoad").tap("Next").waitScene(scenes::kColorSelection);
+}
+
+TEST_F(PrivateMatch, ARoomMadeAfterNextGaveUpWaitingIsLeftAndInvitesNobody) {
+    openLobby(ada).wait(1).tap("bob").tap("CourseRoad");
+    const RoomsEntered made{ada};
+    ada.network().delay = 3450ms;
+    ada.tap("Next").waitText("Can't make a room", 7);
+    EXPECT_TRUE(ada.shows("did not answer in time"));
+    ada.tap("OK").wait(12);
+
+    ASSERT_EQ(made.entered.size(), 1) << "the late answer";
+    EXPECT_EQ(ada.world().sceneName(), scenes::kPrivateLobby);
+    EXPECT_EQ(roomsOf(ada).room(), nullptr);
+    EXPECT_FALSE(bob.has("JoinGamePanel(Clone)") || bob.has("PlayerList"));
+    ada.network().delay = 0s;
+    EXPECT_FALSE(serverStillHas(bob, made.entered.front()));
+    ada.tap("Next").waitScene(scenes::kColorSelection);
+}
+
+TEST_F(PrivateMatch, AListedMatchReachedAfterTheHomeScreenGaveUpWaitingIsNotJoined) {
+    bob.quit();
+    invite({"bob"});
+    bob.start().wait(2).tap("GamesInPlayPanel/PlayerList");
+    bob.network().delay = 1500ms;
+    bob.tap("GamesInPlayPanel/Join now").waitText("Can't join", 7);
+    EXPECT_TRUE(bob.shows("did not answer in time"));
+    bob.tap("OK").wait(12);
+
+    EXPECT_EQ(bob.world().sceneName(), scenes::kHome);
+    EXPECT_EQ(roomsOf(bob).room(), nullptr);
+    EXPECT_THAT(roomsOf(ada).players(), testing::SizeIs(1));
+    bob.network().delay = 0s;
+    bob.tap("GamesInPlayPanel/Join now").waitScene(scenes::kColorSelection);
+}
+
+TEST_F(PrivateMatch, AnInvitationReachedAfterThePopupGaveUpWaitingIsNotJoined) {
+    invite({"bob"});
+    bob.network().delay = 1500ms;
+    bob.tap("Join now").waitText("Can't join", 7);
+    EXPECT_TRUE(bob.shows("did not answer in time"));
+    bob.tap("OK").wait(12);
+
+    EXPECT_FALSE(bob.has("JoinGamePanel(Clone)"));
+    EXPECT_EQ(bob.world().sceneName(), scenes::kHome);
+    EXPECT_EQ(roomsOf(bob).room(), nullptr);
+    EXPECT_THAT(roomsOf(ada).players(), testing::SizeIs(1));
+}
+
+TEST_F(PrivateMatch, AFriendsMatchFoundGoneLeavesTheList) {
+    Device& cyd = friendOfAda("cyd");
+    invite({"bob", "cyd"});
+    for (Device* guest : {&bob, &cyd}) openLobby(guest->tap("Join later")).tap("ActiveMatchesButton").wait(1);
+    ada.tap("BackButton").waitScene(scenes::kPrivateLobby).wait(1);
+
+    bob.tap("bob, cyd, ada").tap("GamesInPlayPanel/Join now").waitText("Game No Longer Exists", 2).tap("OK");
+    EXPECT_FALSE(bob.wait(0.5f).has("PlayerList")) << "found gone by joining";
+    cyd.tap("JoinLaterButton").tap("ActiveMatchesButton").wait(1);
+    EXPECT_FALSE(cyd.has("PlayerList")) << "found gone in the records";
+    EXPECT_TRUE(cyd.shows("None of your friends"));
+}
+
+TEST_F(PrivateMatch, TheHomeScreenNamesTheMembersAsTheLobbyDoes) {
+    friendOfAda("cyd");
+    bob.quit();
+    invite({"bob", "cyd"});
+    bob.start().wait(2);
+    EXPECT_EQ(bob.textOf("PlayerList"), "bob, cyd, ada");
 }
 
 TEST(PrivateRoom, ItsNameAndPasswordDoNotFollowFromTheSeed) {

@@ -2,6 +2,7 @@
 
 #include "game/account/account_parts.h"
 #include "game/account/profile/picture_catalogue.h"
+#include "game/net/lobby/match_list.h"
 #include "game/net/lobby/one_on_one_lobby_input_handler.h"
 #include "game/net/popups/join_game_panel_handler.h"
 #include "game/scene_names.h"
@@ -45,8 +46,10 @@ void Invitations::handleFirebaseNewGameReceived(const std::string& json) {
         return showJoinGamePanel(*invitation);
 
     const std::vector<std::string> members = net::splitMembers(invitation->matchMembers);
-    listMatch({invitation->matchName, invitation->matchPassword, invitation->levelID, invitation->matchType,
-               net::friendIdsAmong(members, player().friends), members});
+    // The inviter's record names the match for as long as it runs.
+    listMatch(invitation->senderid,
+              PrivateMatchInfoJSON{invitation->matchName, invitation->matchPassword, invitation->levelID,
+                                   invitation->matchType, net::friendIdsAmong(members, player().friends), members});
 }
 
 void Invitations::showJoinGamePanel(const MatchInviteJSON& invitation) {
@@ -80,17 +83,26 @@ void Invitations::extractDataForFriend(const backend::UserData& data, SocialFrie
     entry.numberOfGamesPlayed = count(kGamesPlayedData);
     entry.profilePicName = player().context().shared<PictureCatalogue>().known(textIn(data, kPictureData));
 
-    const std::string record = textIn(data, kActiveGameData);
-    if (record.empty()) return;
-    const auto match = PrivateMatchInfoJSON::fromJson(record);
-    if (!match) return log().warning("Skipped the malformed \"{}\" of {}", kActiveGameData, entry.playFabID);
-    if (std::ranges::count(match->playerids, player().playfabID) > 0) listMatch(*match);
+    listMatch(entry.playFabID, runningMatchOf(data, entry.playFabID));
 }
 
-void Invitations::listMatch(const PrivateMatchInfoJSON& match) {
+std::optional<PrivateMatchInfoJSON> Invitations::runningMatchOf(const backend::UserData& data,
+                                                                const std::string& friendID) {
+    const std::string record = textIn(data, kActiveGameData);
+    if (record.empty()) return std::nullopt;
+    auto match = PrivateMatchInfoJSON::fromJson(record);
+    if (!match) log().warning("Skipped the malformed \"{}\" of {}", kActiveGameData, friendID);
+    if (!match || std::ranges::count(match->playerids, player().playfabID) == 0) return std::nullopt;
+    return match;
+}
+
+void Invitations::listMatch(const std::string& friendID, const std::optional<PrivateMatchInfoJSON>& match) {
     const auto addTo = [&](auto* screen) {
-        if (screen)
-            screen->addMatch(match.playerNames, match.playerids, match.name, match.levelid, match.password, match.type);
+        if (!screen) return;
+        if (match)
+            screen->addMatch(match->playerNames, match->playerids, match->name, match->levelid, match->password,
+                             match->type);
+        screen->gamesInPlay->onRecordRead(friendID, match ? match->name : "");
     };
     using Lobby = net::OneOnOneLobbyInputHandler;
     addTo(HomeSceneInputHandler::find(world()));

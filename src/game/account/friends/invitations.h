@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "game/account/account_part.h"
 #include "game/net/match_records.h"
 
@@ -24,7 +26,10 @@ public:
 private:
     void sendMatchInvitationToPlayerID(const std::string& invitedID, const net::PrivateMatchInfoJSON& match);
     void showJoinGamePanel(const net::MatchInviteJSON& invitation);
-    void listMatch(const net::PrivateMatchInfoJSON& match);
+    /// The friend's match that includes this player, when its record names one.
+    std::optional<net::PrivateMatchInfoJSON> runningMatchOf(const backend::UserData& data, const std::string& friendID);
+    /// Offers the screen's list what that friend's record names now, or that it names no match of this player's.
+    void listMatch(const std::string& friendID, const std::optional<net::PrivateMatchInfoJSON>& match);
 };
 
 }  // namespace varlo::account

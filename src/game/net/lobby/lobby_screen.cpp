@@ -5,7 +5,6 @@
 #include "game/match/records/level_info.h"
 #include "game/net/game_network_manager.h"
 #include "game/net/lobby/match_list.h"
-#include "game/net/popups/error_popup.h"
 #include "game/scene_names.h"
 #include "game/shell/loading/loading_animator_controller.h"
 #include "game/shell/sound/sounds_controller.h"
@@ -14,14 +13,15 @@
 #include "services/rooms/room_service.h"
 
 namespace varlo::net {
-namespace {
-
-constexpr const char* kRequestFailedPopup = "RoomRequestFailedPopup";
-
-}  // namespace
 
 void LobbyScreen::awake() {
-    service<rooms::RoomService>().addListener(*this, *this);
+    roomWait_ = object().add<RoomRequestWait>();
+    roomWait_->onFailureRead = guarded(*this, &LobbyScreen::onRoomRequestFailed);
+}
+
+void LobbyScreen::onRoomRequestFailed(RoomRequestWait::Failure failure) {
+    // Without a connection the lobby can do nothing more.
+    if (failure == RoomRequestWait::Failure::ConnectionLost) onOkayOnConnectionFailedPressed();
 }
 
 void LobbyScreen::openLobby(bool isPrivate) {
@@ -39,47 +39,13 @@ void LobbyScreen::onLevelSelected(int position) {
     for (int each = 0; each < std::ssize(statusImages); ++each) statusImages[each]->setSelected(each == position);
 }
 
-bool LobbyScreen::beginRoomRequest() {
+bool LobbyScreen::beginRoomRequest(RoomRequestWait::Request request) {
     if (!networkManager || !service<rooms::RoomService>().connected()) {
         onFailedToConnectToPhoton();
         return false;
     }
-    shell::LoadingAnimatorController& overlay = shell::showLoadingOverlay(world());
-    // The service has not answered in time, and a late answer would find nobody waiting for it.
-    overlay.onFailCallback = guarded(*this, [this] {
-        requestOverlay_ = {};
-        showRoomRequestFailed("Can't make a room", "The game server did not answer in time. Please try again.");
-    });
-    requestOverlay_ = overlay.object();
+    roomWait_->begin(request, *networkManager);
     return true;
-}
-
-bool LobbyScreen::endRoomRequest() {
-    if (!requestOverlay_) return false;
-    destroy(*std::exchange(requestOverlay_, {}));
-    return true;
-}
-
-void LobbyScreen::onCreateRoomFailed() {
-    if (endRoomRequest()) showRoomRequestFailed("Can't make a room", "The room could not be made. Please try again.");
-}
-
-void LobbyScreen::onJoinRoomFailed() {
-    if (endRoomRequest())
-        showRoomRequestFailed("Game No Longer Exists", "The game you were trying to connect to no longer exists");
-}
-
-void LobbyScreen::onDisconnected() {
-    if (endRoomRequest()) onFailedToConnectToPhoton();
-}
-
-void LobbyScreen::showRoomRequestFailed(const std::string& title, const std::string& message) {
-    GameObject* popup = showErrorPopup(world(), title, message, guarded(*this, &LobbyScreen::hideRoomRequestFailed));
-    if (popup) popup->setName(kRequestFailedPopup);
-}
-
-void LobbyScreen::hideRoomRequestFailed() {
-    if (GameObject* popup = world().find(kRequestFailedPopup)) destroy(*popup);
 }
 
 void LobbyScreen::onOkayOnConnectionFailedPressed() {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
-#include "services/rooms/room_service.h"
+#include "game/net/lobby/room_request_wait.h"
 
 namespace varlo::shell {
 class CourseCard;
@@ -15,7 +15,7 @@ namespace varlo::net {
 class GameNetworkManager;
 
 /// What the two lobbies have in common: a connection, the courses to pick from, and their popups.
-class LobbyScreen : public Component, private rooms::RoomListener {
+class LobbyScreen : public Component {
 public:
     /// Takes the index in the course table. A course that the player cannot afford is not picked.
     void onLevelSelected(int position);
@@ -35,24 +35,18 @@ public:
 protected:
     /// Covers the screen until the connection stands.
     void openLobby(bool isPrivate);
-    /// Covers the screen for a room request, until the room's screen loads or the request fails, which a popup then
-    /// says. False, with the popup that says so, when the connection has gone.
-    bool beginRoomRequest();
+    /// Covers the screen for a room request, until the room's screen loads or the request fails. False, with the popup
+    /// that says so, when the connection has gone.
+    bool beginRoomRequest(RoomRequestWait::Request request);
+    /// Once the player has read why a room request failed.
+    virtual void onRoomRequestFailed(RoomRequestWait::Failure failure);
     void click() const;
     void leaveForFirstScene(const std::string& analyticsEvent) const;
 
 private:
     void awake() override;
-    void onCreateRoomFailed() override;
-    void onJoinRoomFailed() override;
-    void onDisconnected() override;
 
-    /// Ends the request's wait; false when no request of this screen was under way.
-    bool endRoomRequest();
-    void showRoomRequestFailed(const std::string& title, const std::string& message);
-    void hideRoomRequestFailed();
-
-    Ref<GameObject> requestOverlay_;
+    Ref<RoomRequestWait> roomWait_;
 };
 
 }  // namespace varlo::net

@@ -28,26 +28,40 @@ public:
 };
 
 /// The private matches that friends are running with this player, of which one can be selected. The home screen and
-/// the private lobby each have one.
+/// the private lobby each have one. It lists only matches that still run: one that no friend's record names any more,
+/// or that the room service no longer has, leaves it.
 class MatchList final : public Component {
 public:
     void add(PrivateMatchInfoJSON match);
+    /// What the record of that friend names now: `runningName`, or no match of this player's when it is empty.
+    void onRecordRead(const std::string& friendID, const std::string& runningName);
+    /// For a match found gone, as by a join that the room service refused.
+    void remove(const std::string& matchName);
+    void removeSelected();
     void onGameInProgressCellPressed(int index);
     /// Null while none is selected.
     const PrivateMatchInfoJSON* selected() const;
-    size_t size() const { return matches_.size(); }
+    size_t size() const { return entries_.size(); }
 
     std::string cellTemplate;
     /// The scrolling content that holds the cells.
     Ref<GameObject> content;
-    /// Shown until the first match is listed.
+    /// Shown while no match is listed.
     Ref<GameObject> emptyNote;
     Ref<ui::Button> joinButton;
     Color cellHighlightColor;
 
 private:
-    std::vector<PrivateMatchInfoJSON> matches_;
-    std::vector<Ref<MatchCell>> cells_;
+    struct Entry {
+        PrivateMatchInfoJSON match;
+        Ref<MatchCell> cell;
+        /// The friends whose records name it; none for a match that came by invitation.
+        std::vector<std::string> listedBy;
+    };
+
+    int indexOf(const std::string& matchName) const;
+
+    std::vector<Entry> entries_;
     int selectedMatchIndex_ = -1;
 };
 

@@ -83,7 +83,7 @@ void OneOnOneLobbyInputHandler::onNextPressed() {
 }
 
 void OneOnOneLobbyInputHandler::createMatchWithFriends(Guests guests) {
-    if (!checkRoomPrice(world(), selectedLevelID) || !beginRoomRequest()) return;
+    if (!checkRoomPrice(world(), selectedLevelID) || !beginRoomRequest(RoomRequestWait::Request::MakeRoom)) return;
     guests_ = std::move(guests);
     const std::string matchName = device::secureRandomText(kRoomTextLength);
     const std::string matchPassword = device::secureRandomText(kRoomTextLength);
@@ -134,8 +134,13 @@ void OneOnOneLobbyInputHandler::onJoinGamePressed() {
     service<Analytics>().send("Join Now Pressed");
     click();
     const PrivateMatchInfoJSON* match = gamesInPlay->selected();
-    if (match && checkRoomPrice(world(), match->levelid) && beginRoomRequest())
+    if (match && checkRoomPrice(world(), match->levelid) && beginRoomRequest(RoomRequestWait::Request::JoinRoom))
         joinPrivateMatch(*networkManager, *match);
+}
+
+void OneOnOneLobbyInputHandler::onRoomRequestFailed(RoomRequestWait::Failure failure) {
+    if (failure == RoomRequestWait::Failure::Gone) gamesInPlay->removeSelected();
+    LobbyScreen::onRoomRequestFailed(failure);
 }
 
 void OneOnOneLobbyInputHandler::onNoThanksPressedFromGamesInPlay() {

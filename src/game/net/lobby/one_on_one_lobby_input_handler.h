@@ -56,6 +56,7 @@ private:
     };
 
     void start() override;
+    void onRoomRequestFailed(RoomRequestWait::Failure failure) override;
 
     void addPlayerFriends();
     void createMatchWithFriends(Guests guests);

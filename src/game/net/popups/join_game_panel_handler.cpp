@@ -11,15 +11,13 @@
 #include "game/match/records/level_info.h"
 #include "game/net/game_network_manager.h"
 #include "game/net/lobby/match_list.h"
-#include "game/net/popups/error_popup.h"
+#include "game/net/lobby/room_request_wait.h"
 #include "game/net/pregame/color_selection_handler.h"
 #include "game/scene_names.h"
-#include "game/shell/loading/loading_animator_controller.h"
 
 namespace varlo::net {
 namespace {
 
-constexpr const char* kErrorName = "CantConnectError";
 /// What the card grows by for the line that warns of leaving a match.
 constexpr float kLeavingLineRoom = 72;
 
@@ -36,6 +34,11 @@ void haltScene(World& world) {
 
 void JoinGamePanelHandler::awake() {
     service<rooms::RoomService>().addListener(*this, *this);
+    roomWait_ = object().add<RoomRequestWait>();
+    roomWait_->onFailureRead = guarded(*this, [this](RoomRequestWait::Failure /*failure*/) {
+        stopTrying();
+        close();
+    });
 }
 
 void JoinGamePanelHandler::setGameInfo(const std::string& names, const std::string& matchName,
@@ -87,8 +90,7 @@ void JoinGamePanelHandler::onJoinNowPressed() {
 
 void JoinGamePanelHandler::onDisconnected() {
     log().info("Disconnected from photon");
-    if (std::exchange(joinOnDisconnect_, false)) return loadGame();
-    if (tryingToJoinGame) onFailedToConnectToPhoton();
+    if (std::exchange(joinOnDisconnect_, false)) loadGame();
 }
 
 void JoinGamePanelHandler::loadGame() {
@@ -102,8 +104,7 @@ void JoinGamePanelHandler::loadGame() {
     manager.levelID = matchInfo.levelid;
     ownManager_ = manager;
     tryingToJoinGame = true;
-    overlay_ =
-        shell::showLoadingPanel(world(), guarded(*this, &JoinGamePanelHandler::onFailedToConnectToPhoton)).object();
+    roomWait_->begin(RoomRequestWait::Request::JoinRoom, manager);
     manager.connectToPhoton(guarded(*this, &JoinGamePanelHandler::onConnectedToPhoton));
 }
 
@@ -111,34 +112,14 @@ void JoinGamePanelHandler::onConnectedToPhoton(GameNetworkManager& networkManage
     checkRoomPrice(world(), matchInfo.levelid) ? joinPrivateMatch(networkManager, matchInfo) : stopTrying();
 }
 
-void JoinGamePanelHandler::onJoinRoomFailed() {
-    log().info("Failed to join photon room");
-    if (!tryingToJoinGame) return;
-    stopTrying();
-    GameObject* error =
-        showErrorPopup(world(), "Game No Longer Exists", "The game you were trying to connect to no longer exists",
-                       guarded(*this, &JoinGamePanelHandler::hideCantJoinError));
-    if (error) error->setName(kErrorName);
-}
-
-void JoinGamePanelHandler::onFailedToConnectToPhoton() {
-    stopTrying();
-    failedToConnectOverlay->setActive(true);
-}
-
 void JoinGamePanelHandler::stopTrying() {
     tryingToJoinGame = false;
-    if (overlay_) destroy(*overlay_);
+    roomWait_->end();
     // Left in place, it would be taken for the manager of the next solo match.
     if (ownManager_) {
         ownManager_->leavePhotonUnityRoom();
         ownManager_->destroyActiveNetworkManager();
     }
-}
-
-void JoinGamePanelHandler::hideCantJoinError() {
-    if (GameObject* error = world().find(kErrorName)) destroy(*error);
-    close();
 }
 
 void JoinGamePanelHandler::onJoinLaterPressed() {

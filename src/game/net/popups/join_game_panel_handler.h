@@ -15,6 +15,7 @@ class Text;
 namespace varlo::net {
 
 class GameNetworkManager;
+class RoomRequestWait;
 
 /// The invitation popup, which may open over any screen.
 class JoinGamePanelHandler final : public Component, private rooms::RoomListener {
@@ -27,8 +28,6 @@ public:
 
     void onJoinNowPressed();
     void onJoinLaterPressed();
-    void onFailedToConnectOkayPressed() { close(); }
-    void hideCantJoinError();
 
     Ref<ui::Text> playersText;
     Ref<ui::Text> priceText;
@@ -38,23 +37,20 @@ public:
     Ref<ui::Text> leavingText;
     /// Grows to make room for that line.
     Ref<GameObject> card;
-    Ref<GameObject> failedToConnectOverlay;
     PrivateMatchInfoJSON matchInfo;
     bool tryingToJoinGame = false;
 
 private:
     void awake() override;
-    void onJoinRoomFailed() override;
     void onDisconnected() override;
 
     void warnOfLeaving();
     void loadGame();
     void onConnectedToPhoton(GameNetworkManager& networkManager);
-    void onFailedToConnectToPhoton();
     void stopTrying();
     void close();
 
-    Ref<GameObject> overlay_;
+    Ref<RoomRequestWait> roomWait_;
     Ref<GameNetworkManager> ownManager_;
     /// "Join now" was pressed, and waits for the old connection to end.
     bool joinOnDisconnect_ = false;

@@ -41,6 +41,7 @@ void RoomConnection::connect(const GameNetworkManager::ConnectedCallback& callba
 }
 
 void RoomConnection::joinRandomRoom(int seats) {
+    ++requests_;
     rooms().joinRandomRoom(net_.levelID, {{kTypeProperty, roomType(seats)}}, seats);
 }
 
@@ -48,6 +49,7 @@ void RoomConnection::createRoom(int seats, const std::string& roomName, const st
                                 GameNetworkManager::CreateMatchCallback callback) {
     createMatchCallback_ = std::move(callback);
     tmpPassword_ = password;
+    ++requests_;
     net_.service<Analytics>().send("New Multiplayer Game", {{"Court", net_.levelID}, {"Game Type", roomType(seats)}});
     rooms().createRoom({
         .name = roomName,
@@ -63,7 +65,21 @@ void RoomConnection::createRoom(int seats, const std::string& roomName, const st
 
 void RoomConnection::joinRoom(const std::string& roomName, const std::string& password) {
     tmpPassword_ = password;
+    ++requests_;
     rooms().joinRoom(roomName, password);
+}
+
+void RoomConnection::abandonRequest() {
+    net_.photonConnectedCallback = {};
+    createMatchCallback_ = {};
+    abandoned_ = requests_;
+}
+
+bool RoomConnection::answered() {
+    if (requests_ > 0) --requests_;
+    if (abandoned_ == 0) return false;
+    --abandoned_;
+    return true;
 }
 
 void RoomConnection::onConnected() {
@@ -85,6 +101,7 @@ void RoomConnection::onServiceFull() {
 
 void RoomConnection::onDisconnected() {
     log().info("On Disconnected From Photon");
+    requests_ = abandoned_ = 0;
     parts().events.inOrder([this] { net_.OnDisconnectedFromPhoton(); });
 }
 
@@ -116,11 +133,13 @@ void RoomConnection::onCreatedRoom() {
 
 void RoomConnection::onCreateRoomFailed() {
     log().info("Failed to create room");
+    if (answered()) return;
     if (createMatchCallback_) createMatchCallback_(false, {}, tmpPassword_);
 }
 
 void RoomConnection::onJoinedRoom() {
     log().info("On Joined Room");
+    if (answered()) return rooms().leaveRoom();
     if (!rooms().room()) return;
     const rooms::Properties& properties = rooms().room()->properties;
     const auto password = properties.find(rooms::kPasswordProperty);
@@ -133,10 +152,12 @@ void RoomConnection::onJoinedRoom() {
 
 void RoomConnection::onJoinRoomFailed() {
     log().info("Failed to join photon room");
+    answered();
 }
 
 void RoomConnection::onJoinRandomFailed() {
     log().info("Failed to join random room");
+    if (answered()) return;
     net_.startPublicInternetMatch(net_.multiplayerTypeIsOneOnOne ? 2 : match::kMaxSeats, net_.roomCost);
 }
 

@@ -18,6 +18,7 @@ public:
     void createRoom(int seats, const std::string& roomName, const std::string& password,
                     GameNetworkManager::CreateMatchCallback callback);
     void joinRoom(const std::string& roomName, const std::string& password);
+    void abandonRequest();
     /// Whether it has got into a room.
     bool admitted() const { return admitted_; }
 
@@ -44,10 +45,16 @@ private:
     void onEvent(uint8_t code, const rooms::Value& content, int sender) override;
 
     void openLobbyScreen();
+    /// Ends the oldest request under way; true when it had been given up.
+    bool answered();
 
     std::string tmpPassword_;
     GameNetworkManager::CreateMatchCallback createMatchCallback_;
     bool admitted_ = false;
+    /// Room requests whose answers are on their way; the service answers each one, in the order asked.
+    int requests_ = 0;
+    /// How many of the oldest of those have been given up.
+    int abandoned_ = 0;
 };
 
 }  // namespace varlo::net

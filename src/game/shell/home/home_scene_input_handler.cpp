@@ -9,11 +9,10 @@
 #include "game/net/game_network_manager.h"
 #include "game/net/lobby/match_choice.h"
 #include "game/net/lobby/match_list.h"
-#include "game/net/popups/error_popup.h"
+#include "game/net/lobby/room_request_wait.h"
 #include "game/scene_names.h"
 #include "game/shell/calendar/calendar_controller.h"
 #include "game/shell/home/home_player_card.h"
-#include "game/shell/loading/loading_animator_controller.h"
 #include "game/shell/sound/sounds_controller.h"
 #include "game/shell/startup/last_scene_type.h"
 #include "services/rooms/room_service.h"
@@ -47,7 +46,10 @@ bool& HomeSceneInputHandler::GamesLoadedForFirstTime(Context& context) {
 }
 
 void HomeSceneInputHandler::awake() {
-    service<rooms::RoomService>().addListener(*this, *this);
+    joinWait_ = object().add<net::RoomRequestWait>();
+    joinWait_->onFailureRead = guarded(*this, [this](net::RoomRequestWait::Failure failure) {
+        if (failure == net::RoomRequestWait::Failure::Gone) gamesInPlay->removeSelected();
+    });
 }
 
 void HomeSceneInputHandler::start() {
@@ -179,38 +181,14 @@ void HomeSceneInputHandler::onJoinGamePressed() {
     const net::PrivateMatchInfoJSON* match = gamesInPlay->selected();
     if (!match || !net::checkRoomPrice(world(), match->levelid)) return;
 
-    LoadingAnimatorController& overlay = showLoadingOverlay(world());
-    // The service has not answered in time, and a late answer would find nobody waiting for it.
-    overlay.onFailCallback = guarded(*this, [this] {
-        joinOverlay_ = {};
-        showJoinFailed("Can't join", "The game server did not answer in time. Please try again.");
-    });
-    joinOverlay_ = overlay.object();
-    // After an attempt that timed out there is a manager already, and a second would answer every notice too.
+    // After an attempt that failed there is a manager already, and a second would answer every notice too.
     if (!networkManager) networkManager = net::GameNetworkManager::create(world());
+    joinWait_->begin(net::RoomRequestWait::Request::JoinRoom, *networkManager);
     networkManager->connectToPhoton(guarded(*this, &HomeSceneInputHandler::onPhotonConnectedCallback));
 }
 
 void HomeSceneInputHandler::onPhotonConnectedCallback(net::GameNetworkManager& manager) {
     if (const net::PrivateMatchInfoJSON* match = gamesInPlay->selected()) net::joinPrivateMatch(manager, *match);
-}
-
-void HomeSceneInputHandler::onJoinRoomFailed() {
-    if (endJoin()) showJoinFailed("Game No Longer Exists", "The game you were trying to connect to no longer exists");
-}
-
-void HomeSceneInputHandler::onDisconnected() {
-    if (endJoin()) showJoinFailed("Can't join", "The connection to the game server was lost. Please try again.");
-}
-
-bool HomeSceneInputHandler::endJoin() {
-    if (!joinOverlay_) return false;
-    destroy(*std::exchange(joinOverlay_, {}));
-    return true;
-}
-
-void HomeSceneInputHandler::showJoinFailed(const std::string& title, const std::string& message) {
-    net::showFailurePopup(world(), title, message);
 }
 
 void HomeSceneInputHandler::onNoThanksPressedFromGamesInPlay() {

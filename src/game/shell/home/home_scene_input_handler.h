@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/core/world.h"
-#include "services/rooms/room_service.h"
 
 namespace varlo::ui {
 class Slider;
@@ -14,6 +13,7 @@ namespace varlo::net {
 class GameNetworkManager;
 class LobbyInfo;
 class MatchList;
+class RoomRequestWait;
 }  // namespace varlo::net
 
 namespace varlo::shell {
@@ -21,7 +21,7 @@ namespace varlo::shell {
 class HomePlayerCard;
 
 /// The hub of the game, on the home scene's object "InputHandler".
-class HomeSceneInputHandler final : public Component, private rooms::RoomListener {
+class HomeSceneInputHandler final : public Component {
 public:
     static constexpr const char* kObjectName = "InputHandler";
 
@@ -81,20 +81,14 @@ public:
 private:
     void awake() override;
     void start() override;
-    void onJoinRoomFailed() override;
-    void onDisconnected() override;
     void closeRoomService();
     void greet();
     void showCoursePicker(bool shown);
     void onPhotonConnectedCallback(net::GameNetworkManager& manager);
-    /// Ends the wait for a listed match; false when none was under way.
-    bool endJoin();
-    void showJoinFailed(const std::string& title, const std::string& message);
     void open(const char* scene);
     bool debugEnabled() const;
 
-    /// Covers the screen while a listed match is being joined.
-    Ref<GameObject> joinOverlay_;
+    Ref<net::RoomRequestWait> joinWait_;
 };
 
 }  // namespace varlo::shell
