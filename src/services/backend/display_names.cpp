@@ -50,9 +50,9 @@ bool isMark(UChar32 point) {
     return type == U_NON_SPACING_MARK || type == U_ENCLOSING_MARK;
 }
 
+/// A mark counts as a letter, since a typeface that lacks it draws a box in its place.
 bool takesNoRoom(UChar32 point) {
-    return isMark(point) || u_charType(point) == U_FORMAT_CHAR ||
-           u_hasBinaryProperty(point, UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
+    return u_charType(point) == U_FORMAT_CHAR || u_hasBinaryProperty(point, UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
 }
 
 /// Counted as composed, so that a letter with its accent built in carries none.
