@@ -76,7 +76,7 @@ icu::UnicodeString withoutSecondDots(const icu::UnicodeString& skeleton) {
     return text;
 }
 
-/// What a name looks like: names with the same skeleton are told apart by nobody.
+/// What a name looks like: names with the same skeleton are told apart by nobody. Case is left out, as in `find`.
 std::string skeletonOf(const std::string& name) {
     static const auto checker = [] {
         UErrorCode status = U_ZERO_ERROR;

@@ -13,7 +13,7 @@
 namespace varlo::backend {
 namespace {
 
-/// The widest letter that a name may hold, Arabic's "sheen", is 1.38 ems wide.
+/// In the game's typefaces the widest letter that a name may hold, Arabic's "seen", is 1.38 ems wide.
 constexpr float kWidestLetter = 1.4f;
 /// U+FDFD draws the whole of a phrase of this many letters.
 constexpr char32_t kPhraseLigature = 0xFDFD;
