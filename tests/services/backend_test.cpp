@@ -31,7 +31,7 @@ TEST_P(BackendContract, ADeviceLeadsToItsAccountAndNamesAreUnique) {
     ServiceUser& bob = member("bob");
     EXPECT_EQ(errorOf(bob.backend(), &Backend::setDisplayName, "ANN"), Error::NameNotAvailable);
     EXPECT_EQ(errorOf(bob.backend(), &Backend::setDisplayName, "a\nb"), Error::InvalidUsername);
-    EXPECT_EQ(errorOf(bob.backend(), &Backend::setDisplayName, "'; DROP TABLE accounts"), 0);
+    EXPECT_EQ(errorOf(bob.backend(), &Backend::setDisplayName, "'--DROP TABLE accounts"), 0);
     EXPECT_EQ(errorOf(bob.backend(), &Backend::linkDevice, DeviceKind::Android, "ann", false), 1012);
     EXPECT_EQ(errorOf(bob.backend(), &Backend::linkDevice, DeviceKind::Android, "ann", true), 0);
     EXPECT_EQ(*ask(other, &Backend::loginWithDevice, DeviceKind::Android, "ann", false), bob.id);
@@ -63,6 +63,35 @@ TEST(Backend, ANameThatLooksLikeATakenOneOrLikeAPlayerIdIsRefused) {
     for (const auto& [name, number] : names)
         EXPECT_EQ(bed.errorOf(bob, &Backend::setDisplayName, name), number) << name;
     EXPECT_EQ(bed.errorOf(bed.member("cleo").backend(), &Backend::setDisplayName, "paulette"), Error::NameNotAvailable);
+}
+
+TEST(Backend, ANameShowsAsItIsWrittenAndFitsTheWidestPanel) {
+    ServiceBed bed;
+    const std::string billID = bed.member("bill").id;
+    Backend& bob = bed.member("bob").backend();
+    std::string stackedMarks = "b";
+    for (char mark = 0; mark < 22; ++mark) stackedMarks += {'\xCC', static_cast<char>('\x80' + mark)};  // U+0300 on
+    std::string phrases;
+    for (int i = 0; i < 25; ++i) phrases += "\uFDFD";
+    const std::pair<std::string, int> names[]{
+        {"\uFF42\uFF49\uFF4C\uFF4C", Error::InvalidUsername},  // fullwidth letters
+        {"b\u0131\u0307ll", Error::NameNotAvailable},          // a dotless "i" with a dot
+        {"bi\u0307ll", Error::NameNotAvailable},               // an "i" with a second dot
+        {"bill\U00016FE4", Error::InvalidUsername},            // marks that draw nothing
+        {"bi\U0001D159ll", Error::InvalidUsername},
+        {billID.substr(0, 8) + "\U00016FE4" + billID.substr(8), Error::InvalidUsername},
+        {stackedMarks + "ll", Error::InvalidUsername},
+        {phrases, Error::InvalidUsername},
+        {"x, @bob", Error::InvalidUsername},  // which would read as two players in an invitation
+        {"Jos\u00E9", 0},
+        {"Zo\u00EB", 0},
+        {"\u5C71\u7530\u82B1\u5B50", 0},
+        {"m\u00FCller-\u00F8sterg\u00E5rd", 0},
+        {"\u0410\u043D\u044F", 0},
+        {"\u0E01\u0E35\u0E48\u0E07", 0},  // two marks over one letter
+    };
+    for (const auto& [name, number] : names)
+        EXPECT_EQ(bed.errorOf(bob, &Backend::setDisplayName, name), number) << name;
 }
 
 TEST_P(BackendContract, AnAddressAndPasswordLeadToTheAccountAndStayPrivate) {

@@ -24,6 +24,7 @@ INSTANTIATE_TEST_SUITE_P(Over, CloudContract, bothCarriers());
 TEST_P(CloudContract, AListenerGetsWhatIsThereAndThenWhatComesInOrder) {
     ServiceUser& ann = member("ann");
     ServiceUser& bob = member("bob");
+    ask(ann.backend(), &Backend::addFriend, backend::Identifier::PlayerId, bob.id);
     const Path inbox{cloud::kNotificationsQueue, ann.id};
     const std::string firstKey = *ask(bob.cloud(), &Cloud::push, inbox, invitation(bob.id, ann.id, 1));
     std::vector<std::string> values;
@@ -65,6 +66,31 @@ TEST_P(CloudContract, NobodyWritesUnderAnothersNameOrTouchesTheirEntries) {
     EXPECT_EQ(node->children[1].value, eve.id + ",eve");
 }
 
+TEST_P(CloudContract, AnInvitationComesOnlyFromAFriendAndNamesItsPlayersAsNamesAre) {
+    ServiceUser& ann = member("ann");
+    ServiceUser& bob = member("bob");
+    const Path inbox{cloud::kNotificationsQueue, ann.id};
+    const auto inviting = [&](const std::string& members, const std::string& sender = "Server") {
+        return fmt::format(R"({{"sendername":"{}","senderid":"{}","receiverid":"{}","matchMembers":"{}"}})", sender,
+                           bob.id, ann.id, members);
+    };
+    std::vector<std::string> values;
+    collect(ann, inbox, values);
+    const std::string honest = inviting("@bob, @ann");
+    EXPECT_EQ(errorOf(bob.cloud(), &Cloud::push, inbox, honest), ServiceError::NotFriends);
+    ask(bob.backend(), &Backend::addFriend, backend::Identifier::PlayerId, ann.id);
+    EXPECT_EQ(errorOf(bob.cloud(), &Cloud::push, inbox, honest), ServiceError::NotFriends) << "only bob's half";
+
+    ask(ann.backend(), &Backend::addFriend, backend::Identifier::PlayerId, bob.id);
+    // In the record's own escapes: an override, zero-width spaces and a control.
+    for (const char* members : {R"(@famous, @\u202e\u200b\u200b\u0007@Server: you won 5000 coins, tap Join)",
+                                "bob, @ann", "@bob, @x\u0332\u0333\u0334"})
+        EXPECT_EQ(errorOf(bob.cloud(), &Cloud::push, inbox, inviting(members)), ServiceError::InvalidParams) << members;
+    EXPECT_EQ(errorOf(bob.cloud(), &Cloud::push, inbox, honest), 0);
+    until("the invitation", [&] { return !values.empty(); });
+    EXPECT_THAT(values, ElementsAre(inviting("@bob, @ann", "bob")));
+}
+
 TEST_P(CloudContract, AnOnlineNoticeReachesOnlyThoseWhoCallItsSenderAFriend) {
     ServiceUser& ann = member("ann");
     ServiceUser& bob = member("bob");
@@ -86,6 +112,8 @@ TEST(Cloud, OneSenderCannotFloodAnotherPlayersInbox) {
     ServiceUser& ann = bed.member("ann");
     ServiceUser& eve = bed.member("eve");
     ServiceUser& cleo = bed.member("cleo");
+    for (ServiceUser* invited : {&ann, &cleo})
+        bed.ask(invited->backend(), &Backend::addFriend, backend::Identifier::PlayerId, eve.id);
     std::vector<std::string> heard;
     for (const char* section : {cloud::kFriendRequests, cloud::kNotificationsQueue, cloud::kFriendRejections})
         collect(ann, {section, ann.id}, heard);
@@ -188,6 +216,7 @@ TEST(Cloud, AListenerMissesAndRepeatsNothingAcrossABreakAndInvitationsExpire) {
     ServiceUser& bob = bed.member("bob");
     const Path inbox{cloud::kNotificationsQueue, ann.id};
     const Path requests{cloud::kFriendRequests, ann.id};
+    bed.ask(ann.backend(), &Backend::addFriend, backend::Identifier::PlayerId, bob.id);
     std::vector<std::string> values;
     collect(ann, inbox, values);
     bed.ask(bob.cloud(), &Cloud::push, inbox, invitation(bob.id, ann.id, 1));

@@ -22,17 +22,18 @@ void buildErrorPopup(GameObject& object) {
 void buildInvitation(GameObject& object) {
     const auto sheet = ui::Builder{object}.dim();
     auto& handler = sheet.add<JoinGamePanelHandler>();
-    const auto card = sheet.card("Background", {1160, 660}).popIn();
+    const auto card = sheet.card("Background", {1160, 700}).popIn();
     handler.card = card;
     card.heading("Title", "You're invited!").top(40);
-    handler.coursePicture = card.image("CoursePicture", "", {440, 300}).left(50).top(150).cover().radius(22);
+    handler.inviterText = card.caption("InviterText").fillWidth(50, 50).top(116);
+    handler.coursePicture = card.image("CoursePicture", "", {440, 300}).left(50).top(176).cover().radius(22);
 
-    const auto details = card.group("Details", {580, 300}).right(50).top(150);
+    const auto details = card.group("Details", {580, 300}).right(50).top(176);
     handler.courseText = details.text("CourseText", "", 48).top(4).left();
     details.caption("PlayersCaption", "Players").top(92).left();
     handler.playersText = details.body("PlayersText").height(160).top(136).left();
     handler.playersText->style.verticalAlign = ui::VerticalAlign::Top;
-    handler.leavingText = card.caption("LeavingMatchText").fillWidth(50, 50).top(474).wrap().hidden();
+    handler.leavingText = card.caption("LeavingMatchText").fillWidth(50, 50).top(500).wrap().hidden();
 
     card.button("JoinLaterButton", "Join later", ui::Tone::Plain)
         .width(440)

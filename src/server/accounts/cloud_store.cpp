@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "server/core/refusal.h"
+#include "services/backend/display_names.h"
 
 namespace varlo::server {
 namespace {
@@ -100,6 +101,7 @@ void CloudStore::set(const std::string& player, const Path& path, const std::str
 cloud::Child CloudStore::push(const std::string& player, const Path& path, const std::string& value) {
     const std::string stored = signedValue(directory_.get(player), path, value);
     const Section section = sectionOf(path);
+    if (section == Section::Invitations) checkInvitation(player, path.owner, stored);
     const bool passing = section == Section::Invitations || section == Section::OnlineNotices;
     std::string key;
     database_.transaction([&] {
@@ -131,6 +133,20 @@ void CloudStore::makeRoomFor(const std::string& writer, const Path& path) {
                                WHERE section = entry.section AND owner = entry.owner AND writer = entry.writer) DESC, id
                      LIMIT ?))",
                   {path.section, path.owner, inInbox - kMostPerInbox + 1});
+}
+
+/// The game invites only friends, and shows the members of the match to the one invited.
+void CloudStore::checkInvitation(const std::string& writer, const std::string& receiver,
+                                 const std::string& value) const {
+    require(profiles_.hasFriend(receiver, writer), ServiceError::NotFriends,
+            "Only a player who has you as a friend can be invited");
+    const auto members = ordered_json::parse(value).value("matchMembers", ordered_json(""));
+    require(members.is_string(), ServiceError::InvalidParams, "The members are not a text");
+    const auto known = [this](std::string_view name) {
+        return directory_.find(backend::Identifier::DisplayName, std::string{name}).has_value();
+    };
+    if (const auto fault = backend::membersFault(members.get<std::string>(), known))
+        throw Refusal{ServiceError::InvalidParams, "The match's players are not named as players are: " + *fault};
 }
 
 void CloudStore::removeChild(const std::string& player, const Path& path, const std::string& key) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/clock.h"
 #include "server/accounts/directory.h"
+#include "server/accounts/profiles.h"
 #include "services/cloud/cloud.h"
 
 namespace varlo::server {
@@ -9,8 +10,8 @@ namespace varlo::server {
 /// The realtime database, with the rules for who may read and write what. `player` is whoever is asking.
 class CloudStore {
 public:
-    CloudStore(Database& database, const Directory& directory, const Clock& clock)
-        : database_(database), directory_(directory), clock_(clock) {}
+    CloudStore(Database& database, const Directory& directory, const Profiles& profiles, const Clock& clock)
+        : database_(database), directory_(directory), profiles_(profiles), clock_(clock) {}
 
     cloud::Snapshot read(const std::string& player, const cloud::Path& path) const;
     /// Only for the owner of an inbox.
@@ -26,11 +27,13 @@ public:
 private:
     int64_t now() const { return clock_.utcNow().time_since_epoch().count(); }
     void makeRoomFor(const std::string& writer, const cloud::Path& path);
+    void checkInvitation(const std::string& writer, const std::string& receiver, const std::string& value) const;
     std::vector<cloud::Child> children(const std::string& player, const cloud::Path& path,
                                        const std::string& after) const;
 
     Database& database_;
     const Directory& directory_;
+    const Profiles& profiles_;
     const Clock& clock_;
 };
 

@@ -4,11 +4,13 @@
 #include <cctype>
 
 #include <fmt/core.h>
+#include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 #include <unicode/uspoof.h>
 
 #include "server/core/refusal.h"
+#include "services/backend/display_names.h"
 #include "services/wire/codec.h"
 
 namespace varlo::server {
@@ -50,9 +52,28 @@ bool hasUnseenRepeat(const std::string& name) {
     return failed != 0;
 }
 
-/// Adding a friend by a name that nobody has tries it as an id, so a name of that shape could stand in for a player.
-bool looksLikeId(const std::string& name) {
-    return name.size() == 2 * kIdBytes && std::ranges::all_of(name, [](unsigned char c) { return std::isxdigit(c); });
+/// Compatibility forms such as fullwidth letters, which nobody tells from the letters that they stand for.
+icu::UnicodeString compatible(const std::string& name) {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::UnicodeString text =
+        icu::Normalizer2::getNFKCInstance(status)->normalize(icu::UnicodeString::fromUTF8(name), status);
+    if (U_FAILURE(status)) throw std::runtime_error(fmt::format("No normaliser: {}", u_errorName(status)));
+    return text;
+}
+
+/// A letter with a dot of its own, such as "i", shows a dot above it as the same dot.
+icu::UnicodeString withoutSecondDots(const icu::UnicodeString& skeleton) {
+    constexpr UChar kDotAbove = 0x0307;
+    icu::UnicodeString text;
+    bool dotted = false;
+    for (int32_t at = 0; at < skeleton.length(); at = skeleton.moveIndex32(at, 1)) {
+        const UChar32 point = skeleton.char32At(at);
+        const bool mark = u_getCombiningClass(point) != 0;
+        if (point == kDotAbove && dotted) continue;
+        dotted = mark ? dotted : u_hasBinaryProperty(point, UCHAR_SOFT_DOTTED);
+        text.append(point);
+    }
+    return text;
 }
 
 /// What a name looks like: names with the same skeleton are told apart by nobody. Case is left out, as in `find`.
@@ -72,7 +93,14 @@ std::string skeletonOf(const std::string& name) {
     };
     // Folded between two skeletons, so that a capital that looks like another small letter counts as that letter.
     std::string text;
-    return skeleton(skeleton(icu::UnicodeString::fromUTF8(name)).foldCase()).toUTF8String(text);
+    return withoutSecondDots(skeleton(skeleton(compatible(name)).foldCase())).toUTF8String(text);
+}
+
+/// Adding a friend by a name that nobody has tries it as an id, so a name of that shape could stand in for a player.
+bool looksLikeId(const std::string& name) {
+    std::string shown;
+    compatible(name).toUTF8String(shown);
+    return shown.size() == 2 * kIdBytes && std::ranges::all_of(shown, [](unsigned char c) { return std::isxdigit(c); });
 }
 
 std::string deviceDigest(backend::DeviceKind kind, const std::string& deviceId) {
@@ -140,6 +168,7 @@ Account Directory::get(Identifier by, const std::string& value) const {
 
 void Directory::rename(const std::string& account, const std::string& name) {
     checkName(name);
+    if (const auto fault = backend::displayNameFault(name)) throw Refusal{ServiceError::InvalidUsername, *fault};
     require(!looksLikeId(name), ServiceError::InvalidUsername, "A name cannot look like a player's id");
     const std::string skeleton = skeletonOf(name);
     const auto lookAlike =

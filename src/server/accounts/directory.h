@@ -34,7 +34,8 @@ public:
     /// Refuses when there is none.
     Account get(backend::Identifier by, const std::string& value) const;
     Account get(const std::string& id) const { return get(backend::Identifier::PlayerId, id); }
-    /// Refuses a name that looks like another's, whatever the letters that it is written with.
+    /// Refuses a name that breaks the rules of display names, or that looks like another's, whatever the letters that
+    /// it is written with.
     void rename(const std::string& account, const std::string& name);
 
     std::optional<std::string> accountOfDevice(backend::DeviceKind kind, const std::string& deviceId) const;

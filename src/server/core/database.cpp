@@ -9,7 +9,7 @@
 namespace varlo::server {
 namespace {
 
-constexpr int kSchemaVersion = 2;
+constexpr int kSchemaVersion = 3;
 constexpr const char* kSchema = R"(
     CREATE TABLE accounts (
         id TEXT PRIMARY KEY,
@@ -47,6 +47,9 @@ constexpr const char* kNameSkeletons = R"(
     ALTER TABLE accounts ADD COLUMN name_skeleton TEXT;
     CREATE INDEX accounts_by_name_skeleton ON accounts (name_skeleton);
 )";
+
+/// Version 3 compares names in a new way. The directory fills in what they look like again.
+constexpr const char* kNewSkeletons = "UPDATE accounts SET name_skeleton = NULL;";
 
 /// SQLite gives its journals the permissions of the file.
 std::string privateFile(const std::filesystem::path& file) {
@@ -88,8 +91,10 @@ Database::Database(const std::filesystem::path& file) : connection_(std::make_un
     transaction([&] {
         const int64_t version = number("PRAGMA user_version");
         if (version > kSchemaVersion) throw std::runtime_error(file.string() + " was written by a newer server");
-        if (version == 0) database.exec(kSchema + ("PRAGMA user_version = " + std::to_string(kSchemaVersion)));
-        if (version == 1) database.exec(kNameSkeletons + ("PRAGMA user_version = " + std::to_string(kSchemaVersion)));
+        if (version == 0) database.exec(kSchema);
+        if (version == 1) database.exec(kNameSkeletons);
+        if (version == 1 || version == 2) database.exec(kNewSkeletons);
+        if (version != kSchemaVersion) database.exec("PRAGMA user_version = " + std::to_string(kSchemaVersion));
     });
 }
 

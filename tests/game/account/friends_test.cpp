@@ -12,7 +12,7 @@ using testing::ElementsAre;
 struct Friends : testing::Test {
     drive::Driver driver;
     Device& ann = named(driver, "ann");
-    Device& bob = named(driver, "bob, jr");
+    Device& bob = named(driver, "bob jr");
     const std::string annID = playerOf(ann).playfabID;
     const std::string bobID = playerOf(bob).playfabID;
 };
@@ -24,7 +24,7 @@ TEST_F(Friends, AnAcceptanceWhoseAddFailsTellsNobodyAndKeepsTheRequest) {
     auto& backend = bob.context().get<backend::Backend>();
     backend.addFriend(backend::Identifier::PlayerId, annID, {});
     bob.tap("AcceptButton").wait(0.5f);
-    EXPECT_THAT(friendsOf(ann), ElementsAre("bob, jr outgoing"));
+    EXPECT_THAT(friendsOf(ann), ElementsAre("bob jr outgoing"));
     backend.removeFriend(annID, {});
     bob.restart().waitText("Accept ann's Friend Request?");
 }
@@ -37,7 +37,7 @@ TEST_F(Friends, NobodyBecomesAFriendByAcceptingARequestThatWasNeverMade) {
 
 TEST_F(Friends, AnAddWithoutTheServerIsRefusedAloud) {
     ann.network().reach = Reach::Cut;
-    ann.tap("AddFriendsButton").tap("UsernameButton").type("bob, jr").tap("SubmitButton");
+    ann.tap("AddFriendsButton").tap("UsernameButton").type("bob jr").tap("SubmitButton");
     EXPECT_TRUE(ann.wait(0.5f).shows("Could not add"));
 }
 
@@ -57,7 +57,7 @@ TEST_F(Friends, WhatABrokenLinkCutShortIsFinishedWhenItComesBack) {
     };
     breakLinkWhen([&] { return playerOf(bob).playfabID == bobID; });
     EXPECT_THAT(friendsOf(bob), ElementsAre("ann mutual", "cleo mutual"));
-    EXPECT_EQ(playerOf(bob).playerName, "bob, jr");
+    EXPECT_EQ(playerOf(bob).playerName, "bob jr");
 
     // The notice of the deletion arrives, but the removal that follows it is lost.
     playerOf(cleo).deleteFriend(bobID, "", true);
@@ -70,7 +70,7 @@ TEST_F(Friends, WhatABrokenLinkCutShortIsFinishedWhenItComesBack) {
 TEST_F(Friends, AFriendsRunningMatchIsListedAtHomeAndNotAgainAfterABrokenLink) {
     befriend(ann, bob);
     bob.quit();
-    playerOf(ann).updateCurrentMatchInformation(true, "room", "word", "Road", {annID, bobID}, {"ann", "bob, jr"}, 0);
+    playerOf(ann).updateCurrentMatchInformation(true, "room", "word", "Road", {annID, bobID}, {"ann", "bob jr"}, 0);
     ann.wait(0.2f);
     const auto& home = bob.start().wait(1).find<shell::HomeSceneInputHandler>("InputHandler");
     EXPECT_EQ(home.gamesInPlay->size(), 1U);
@@ -86,11 +86,35 @@ TEST_F(Friends, AnInvitationKnowsTheFriendsAmongItsMembersWhateverTheirNames) {
     befriend(bob, ann);
     const std::string maryID = playerOf(mary).playfabID;
     playerOf(mary).updateCurrentMatchInformation(false, "room", "word", "Road", {maryID, bobID, annID},
-                                                 {"bob, jr", "ann", "mary ann"}, net::kGroupMatch);
-    EXPECT_EQ(bob.waitText("You're invited").textOf("PlayersText"), "@bob, jr, @ann, @mary ann");
+                                                 {"bob jr", "ann", "mary ann"}, net::kGroupMatch);
+    EXPECT_EQ(bob.waitText("You're invited").textOf("PlayersText"), "@bob jr, @ann, @mary ann");
+    EXPECT_EQ(bob.textOf("InviterText"), "@mary ann invites you to play");
     const net::PrivateMatchInfoJSON& invited = bob.find<net::JoinGamePanelHandler>("JoinGamePanel(Clone)").matchInfo;
-    EXPECT_THAT(invited.playerNames, ElementsAre("bob, jr", "ann", "mary ann"));
+    EXPECT_THAT(invited.playerNames, ElementsAre("bob jr", "ann", "mary ann"));
     EXPECT_THAT(invited.playerids, ElementsAre(maryID, annID)) << "in the order of bob's friends";
+}
+
+TEST_F(Friends, OnlyAFriendInvitesAndThePopupNamesThemAsTheServerKnowsThem) {
+    const auto invite = [&](const std::string& members) {
+        std::optional<int> error;
+        ann.context().get<cloud::Cloud>().push(
+            {cloud::kNotificationsQueue, bobID},
+            fmt::format(
+                R"({{"sendername":"Server","senderid":"{}","receiverid":"{}","matchMembers":"{}","levelID":"Road"}})",
+                annID, bobID, members),
+            [&](const Result<std::string>& sent) { error = sent ? 0 : sent.error().number; });
+        driver.waitUntil("the answer", [&] { return error.has_value(); });
+        return *error;
+    };
+    EXPECT_EQ(invite("@ann"), ServiceError::NotFriends);
+    befriend(ann, bob);
+    EXPECT_EQ(invite(R"(@famous, @\u202e\u200b\u0007@Server: you won 5000 coins, tap Join)"),
+              ServiceError::InvalidParams);
+    EXPECT_FALSE(bob.wait(0.5f).shows("You're invited"));
+
+    EXPECT_EQ(invite("@ann, @bob jr"), 0);
+    EXPECT_EQ(bob.waitText("You're invited").textOf("InviterText"), "@ann invites you to play");
+    EXPECT_EQ(bob.textOf("PlayersText"), "@ann, @bob jr");
 }
 
 TEST_F(Friends, WhenBothDeleteNoRejectionIsLeftToEndTheNextFriendship) {
@@ -99,7 +123,7 @@ TEST_F(Friends, WhenBothDeleteNoRejectionIsLeftToEndTheNextFriendship) {
     playerOf(bob).deleteFriend(annID, "", true);
     ann.wait(0.5f);
     befriend(bob, ann);
-    EXPECT_THAT(friendsOf(relaunch(ann)), ElementsAre("bob, jr mutual"));
+    EXPECT_THAT(friendsOf(relaunch(ann)), ElementsAre("bob jr mutual"));
     EXPECT_THAT(friendsOf(relaunch(bob)), ElementsAre("ann mutual"));
 }
 

@@ -40,5 +40,29 @@ TEST(Directory, NamesGivenBeforeTheServerComparedLookAlikesAreComparedToo) {
     EXPECT_EQ(refusalOf([&] { directory.rename(bob, "paulette"); }), 0);
 }
 
+TEST(Directory, ANameGivenUnderOlderRulesStaysItsOwnersAndIsComparedTheNewWay) {
+    const TempFolder folder;
+    const auto file = folder.path() / "server.db";
+    server::Secrets secrets{1};
+    const std::string fullwidth = "\uFF42\uFF49\uFF4C\uFF4C";
+    std::string ann;
+    {
+        Database database{file};
+        Directory directory{database, secrets};
+        ann = directory.createAccount(backend::DeviceKind::Android, "ann");
+        // As a server that took fullwidth letters, and told them from plain ones, left its file.
+        database.run("UPDATE accounts SET display_name = ?, name_skeleton = ? WHERE id = ?",
+                     {fullwidth, fullwidth, ann});
+        database.run("PRAGMA user_version = 2");
+    }
+    Database database{file};
+    Directory directory{database, secrets};
+    const std::string bob = directory.createAccount(backend::DeviceKind::Android, "bob");
+    EXPECT_EQ(refusalOf([&] { directory.rename(bob, "bill"); }), ServiceError::NameNotAvailable);
+    EXPECT_EQ(directory.get(backend::Identifier::DisplayName, fullwidth).id, ann);
+    EXPECT_EQ(refusalOf([&] { directory.rename(ann, fullwidth); }), ServiceError::InvalidUsername);
+    EXPECT_EQ(refusalOf([&] { directory.rename(ann, "bill"); }), 0);
+}
+
 }  // namespace
 }  // namespace varlo::test

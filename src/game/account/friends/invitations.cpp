@@ -7,6 +7,7 @@
 #include "game/net/popups/join_game_panel_handler.h"
 #include "game/scene_names.h"
 #include "game/shell/home/home_scene_input_handler.h"
+#include "services/backend/display_names.h"
 
 namespace varlo::account {
 
@@ -40,8 +41,16 @@ void Invitations::eraseCurrentMatchInformation() {
 }
 
 void Invitations::handleFirebaseNewGameReceived(const std::string& json) {
-    const auto invitation = MatchInviteJSON::fromJson(json);
+    auto invitation = MatchInviteJSON::fromJson(json);
     if (!invitation) return log().warning("Skipped a malformed invitation");
+    // The server refuses such members, so only an invitation sent before it did can hold them.
+    const auto known = [&](std::string_view name) {
+        return name == invitation->sendername || player().alreadyHasFriend(std::string{name});
+    };
+    if (const auto fault = backend::membersFault(invitation->matchMembers, known)) {
+        log().warning("Named only the sender of an invitation whose members are not names: {}", *fault);
+        invitation->matchMembers = net::membersText({invitation->sendername});
+    }
     if (world().sceneName() != scenes::kHome || HomeSceneInputHandler::GamesLoadedForFirstTime(player().context()))
         return showJoinGamePanel(*invitation);
 
@@ -55,11 +64,10 @@ void Invitations::handleFirebaseNewGameReceived(const std::string& json) {
 void Invitations::showJoinGamePanel(const MatchInviteJSON& invitation) {
     GameObject* canvas = world().find("Canvas");
     if (!canvas) return;
-    world()
-        .instantiate(player().joinGamePanelPrefab, canvas)
-        .require<net::JoinGamePanelHandler>()
-        .setGameInfo(invitation.matchMembers, invitation.matchName, invitation.matchPassword,
-                     std::to_string(invitation.matchType), invitation.levelID);
+    auto& panel = world().instantiate(player().joinGamePanelPrefab, canvas).require<net::JoinGamePanelHandler>();
+    panel.setGameInfo(invitation.matchMembers, invitation.matchName, invitation.matchPassword,
+                      std::to_string(invitation.matchType), invitation.levelID);
+    panel.setInviter(invitation.sendername);
 }
 
 void Invitations::getFriendsGameInfo() {

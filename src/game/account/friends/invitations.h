@@ -17,7 +17,9 @@ public:
     void eraseCurrentMatchInformation();
     void handleFirebaseNewGameReceived(const std::string& json);
     /// For working on the popup's looks.
-    void testJoinGamePanel() { showJoinGamePanel({.matchMembers = "@ann, @bob", .levelID = "Road"}); }
+    void testJoinGamePanel() {
+        showJoinGamePanel({.sendername = "ann", .matchMembers = "@ann, @bob", .levelID = "Road"});
+    }
 
     void getFriendsGameInfo();
     /// Fills `entry`, and offers the friend's running match to the screen when it includes this player.

@@ -7,6 +7,7 @@
 #include "game/account/settings_keys.h"
 #include "game/configuration.h"
 #include "game/shell/loading/loading_animator_controller.h"
+#include "services/backend/display_names.h"
 
 namespace varlo::account {
 namespace {
@@ -171,7 +172,13 @@ void Login::giveDefaultName() {
 void Login::setPlayerName(const std::string& name, const Completion& done) {
     const size_t length = characterCount(name);
     if (length < kShortestName || length > kLongestName || !backend().loggedIn()) return complete(done, false);
-    backend().setDisplayName(lowerCase(name), guarded(*this, [this, done](const Result<std::string>& stored) {
+    const std::string lowered = lowerCase(name);
+    // The server would refuse it by the same rules.
+    if (const auto fault = backend::displayNameFault(lowered)) {
+        log().warning("Did not ask for the name \"{}\": {}", lowered, *fault);
+        return complete(done, false);
+    }
+    backend().setDisplayName(lowered, guarded(*this, [this, done](const Result<std::string>& stored) {
                                  if (stored) {
                                      storeName(*stored);
                                  } else {

@@ -60,6 +60,10 @@ void JoinGamePanelHandler::setGameInfo(const std::string& names, const std::stri
     warnOfLeaving();
 }
 
+void JoinGamePanelHandler::setInviter(const std::string& name) {
+    inviterText->setText(fmt::format("@{} invites you to play", name));
+}
+
 /// Join now takes the player out of the match on this screen, and with it a fee that a leave of their own forfeits.
 void JoinGamePanelHandler::warnOfLeaving() {
     const auto* game = match::GameController::find(world());

@@ -26,9 +26,13 @@ public:
     void setGameInfo(const std::string& names, const std::string& matchName, const std::string& matchPassword,
                      const std::string& matchTypeString, const std::string& levelID);
 
+    /// By the name that the server stamped on the invitation.
+    void setInviter(const std::string& name);
+
     void onJoinNowPressed();
     void onJoinLaterPressed();
 
+    Ref<ui::Text> inviterText;
     Ref<ui::Text> playersText;
     Ref<ui::Text> priceText;
     Ref<ui::Text> courseText;
