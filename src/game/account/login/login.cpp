@@ -18,6 +18,14 @@ using device::PlatformKind;
 constexpr size_t kShortestName = 3;
 constexpr size_t kLongestName = 23;
 constexpr int kMostNameTries = 3;
+constexpr int kMostLoginTries = 5;
+constexpr float kLoginRetryDelay = 10;  // seconds
+
+/// What may pass by itself before the next try.
+bool isPassing(const ServiceError& error) {
+    return error.number == ServiceError::NotConnected || error.number == ServiceError::ConnectionLost ||
+           error.number == ServiceError::TooManyRequests || error.number == ServiceError::ServerFault;
+}
 
 std::optional<DeviceKind> phoneKind(PlatformKind platform) {
     if (platform == PlatformKind::Android) return DeviceKind::Android;
@@ -28,6 +36,7 @@ std::optional<DeviceKind> phoneKind(PlatformKind platform) {
 }  // namespace
 
 void Login::loginToPlayFab() {
+    listenToBackend();
     const auto& device = player().service<DeviceInfo>();
     if (const auto kind = phoneKind(device.platform)) {
         const bool createAccount = !getHasUserAccountForPlayFab();
@@ -44,10 +53,24 @@ void Login::loginToPlayFab() {
     }
 }
 
+void Login::listenToBackend() {
+    if (std::exchange(listening_, true)) return;
+    backend().onLoginResumed(guarded(*this, &Login::onLoginResumed));
+    backend().onLoginEnded(guarded(*this, [this] {
+        loginTries_ = 0;
+        logInAgain();
+    }));
+}
+
 void Login::onLoginAnswered(const Result<std::string>& login) {
     if (!login) return onLoginFailure(login.error());
-    backend().onLoginResumed(guarded(*this, &Login::onLoginResumed));
     onLoginSuccess(*login);
+}
+
+/// As at launch, from the cloud sign-in on, since the server has forgotten that as well.
+void Login::logInAgain() {
+    ++loginTries_;
+    parts().firebaseHandler.signIn();
 }
 
 /// The server has lost this device's account, as when its database was replaced. The device makes a new one as on its
@@ -88,6 +111,7 @@ void Login::switchTo(const std::string& playerID) {
 
 void Login::onLoginSuccess(const std::string& playerID) {
     log().info("PlayFab Login Succcessful");
+    loginTries_ = 0;
     settings().setInt(keys::kHasLoggedIn, 1);
     const std::string formerID = std::exchange(player().playfabID, playerID);
     if (!formerID.empty() && formerID != playerID) parts().friendsList.forgetAll();
@@ -109,6 +133,14 @@ void Login::onLoginFailure(const ServiceError& error) {
     log().error("{}", error.report());
     shell::removeLoadingPanel(world());
     player().updatePlayerInfoIfHome();
+    // The game plays on without a login that failed at launch. One that the server ended is made again while the
+    // server may only be passing through a break.
+    if (loginTries_ == 0 || loginTries_ >= kMostLoginTries || !isPassing(error)) return;
+    const auto tryAgain = guarded(*this, [this] {
+        // The player may have logged in by e-mail meanwhile.
+        if (!backend().loggedIn()) logInAgain();
+    });
+    player().after(kLoginRetryDelay, tryAgain);
 }
 
 /// What was won or bought while the server was away reaches it now, and what the break cut short is asked for again.

@@ -9,7 +9,8 @@ class Login : public AccountPart {
 public:
     using AccountPart::AccountPart;
 
-    /// By device on a phone, and by the configured name in the editor. A failed login is not tried again in this run.
+    /// By device on a phone, and by the configured name in the editor. A login that fails at launch is not tried again
+    /// in this run; one that the server ends later is made again in the same way.
     void loginToPlayFab();
     /// After a login by e-mail or social network: moves this device to that account, and loads the account.
     void switchTo(const std::string& playerID);
@@ -20,8 +21,10 @@ private:
     std::string getCustomIDForUser();
     std::string randomName() const;
 
+    void listenToBackend();
     void onLoginAnswered(const Result<std::string>& login);
     void signUpAgain(backend::DeviceKind kind);
+    void logInAgain();
     void onLoginSuccess(const std::string& playerID);
     void onLoginFailure(const ServiceError& error);
     void onLoginResumed();
@@ -33,6 +36,9 @@ private:
     void storeName(const std::string& name);
 
     int numberOfNameGenerationTries_ = 0;
+    /// Of the login that follows one that the server has ended; 0 for the login at launch.
+    int loginTries_ = 0;
+    bool listening_ = false;
     bool awaitsAccountInfo_ = false;
     /// The account was made again in this run, and takes this device's profile.
     bool signedUpAgain_ = false;
