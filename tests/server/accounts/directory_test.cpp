@@ -31,6 +31,7 @@ TEST(Directory, NamesGivenBeforeTheServerComparedLookAlikesAreComparedToo) {
         // As a server that did not keep what names look like left its file.
         database.run("DROP INDEX accounts_by_name_skeleton");
         database.run("ALTER TABLE accounts DROP COLUMN name_skeleton");
+        database.run("DROP TABLE unlinked_devices");
         database.run("PRAGMA user_version = 1");
     }
     Database database{file};
@@ -38,6 +39,35 @@ TEST(Directory, NamesGivenBeforeTheServerComparedLookAlikesAreComparedToo) {
     const std::string bob = directory.createAccount(backend::DeviceKind::Android, "bob");
     EXPECT_EQ(refusalOf([&] { directory.rename(bob, "\u0440\u0430ul ann"); }), ServiceError::NameNotAvailable);
     EXPECT_EQ(refusalOf([&] { directory.rename(bob, "paulette"); }), 0);
+}
+
+TEST(Directory, AResetOnAFileFromBeforeItRememberedDevicesKeepsThemOutUntilEachIsLinkedAgain) {
+    using backend::DeviceKind;
+    const TempFolder folder;
+    const auto file = folder.path() / "server.db";
+    server::Secrets secrets{1};
+    std::string ann;
+    {
+        Database database{file};
+        Directory directory{database, secrets};
+        ann = directory.createAccount(DeviceKind::Android, "phone");
+        directory.linkDevice(ann, DeviceKind::IOS, "tablet", false);
+        directory.linkSocial(ann, "social-1", false);
+        database.run("DROP TABLE unlinked_devices");
+        database.run("PRAGMA user_version = 2");
+    }
+    Database database{file};
+    Directory directory{database, secrets};
+    database.transaction([&] { directory.unlinkAll(ann); });
+    EXPECT_EQ(directory.accountOfSocialUser("social-1"), std::nullopt);
+    for (const auto& [kind, device] : {std::pair{DeviceKind::Android, "phone"}, {DeviceKind::IOS, "tablet"}}) {
+        EXPECT_EQ(directory.accountOfDevice(kind, device), std::nullopt) << device;
+        EXPECT_EQ(directory.accountUnlinkedFrom(kind, device), ann) << device;
+    }
+    directory.linkDevice(ann, DeviceKind::Android, "phone", false);
+    EXPECT_EQ(directory.accountOfDevice(DeviceKind::Android, "phone"), ann);
+    EXPECT_EQ(directory.accountUnlinkedFrom(DeviceKind::Android, "phone"), std::nullopt);
+    EXPECT_EQ(directory.accountUnlinkedFrom(DeviceKind::IOS, "tablet"), ann);
 }
 
 }  // namespace

@@ -2,10 +2,14 @@
 
 #include "engine/core/clock.h"
 #include "engine/device/platform.h"
+#include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/text.h"
 #include "game/account/account_parts.h"
 #include "game/account/names.h"
 #include "game/account/settings_keys.h"
 #include "game/configuration.h"
+#include "game/net/popups/error_popup.h"
+#include "game/scene_names.h"
 #include "game/shell/loading/loading_animator_controller.h"
 
 namespace varlo::account {
@@ -42,6 +46,7 @@ void Login::loginToPlayFab() {
         const bool createAccount = !getHasUserAccountForPlayFab();
         backend().loginWithDevice(*kind, device.id, createAccount,
                                   guarded(*this, [this, kind = *kind, createAccount](const Result<std::string>& login) {
+                                      if (login.failedWith(ServiceError::DeviceLinkRemoved)) return onDeviceSignedOut();
                                       if (!createAccount && login.failedWith(ServiceError::AccountNotFound))
                                           return signUpAgain(kind);
                                       onLoginAnswered(login);
@@ -60,6 +65,11 @@ void Login::listenToBackend() {
         loginTries_ = 0;
         logInAgain();
     }));
+    world().onSceneLoaded(*this, [this](const std::string& scene) {
+        // The account screen asks for the password itself.
+        if (scene == scenes::kAccount) owesNotice_ = false;
+        showSignedOutNotice();
+    });
 }
 
 void Login::onLoginAnswered(const Result<std::string>& login) {
@@ -71,6 +81,28 @@ void Login::onLoginAnswered(const Result<std::string>& login) {
 void Login::logInAgain() {
     ++loginTries_;
     parts().firebaseHandler.signIn();
+}
+
+void Login::onDeviceSignedOut() {
+    log().warning("A password reset has signed this device out of its account; it waits for the new password");
+    deviceSignedOut_ = owesNotice_ = true;
+    shell::removeLoadingPanel(world());
+    player().updatePlayerInfoIfHome();
+    showSignedOutNotice();
+}
+
+void Login::showSignedOutNotice() {
+    const std::string& scene = world().sceneName();
+    if (!owesNotice_ || scenes::isMatch(scene) || scene == scenes::kColorSelection || world().sceneLoadPending())
+        return;
+    GameObject* popup = net::showErrorPopup(
+        world(), "Log in again",
+        "Your password was changed, so this device was signed out. Your coins and items are safe: log in with your "
+        "e-mail address and the new password.",
+        guarded(*this, [this] { world().loadScene(scenes::kAccount); }));
+    if (!popup) return;
+    owesNotice_ = false;
+    popup->require<net::ErrorPopup>().button->object().getInChildren<ui::Text>()->setText("Log in");
 }
 
 /// The server has lost this device's account, as when its database was replaced. The device makes a new one as on its
@@ -112,6 +144,7 @@ void Login::switchTo(const std::string& playerID) {
 void Login::onLoginSuccess(const std::string& playerID) {
     log().info("PlayFab Login Succcessful");
     loginTries_ = 0;
+    deviceSignedOut_ = owesNotice_ = false;
     settings().setInt(keys::kHasLoggedIn, 1);
     const std::string formerID = std::exchange(player().playfabID, playerID);
     if (!formerID.empty() && formerID != playerID) parts().friendsList.forgetAll();
