@@ -40,6 +40,8 @@ struct ServiceError {
         RoomUnavailable,
         ServerFull,
         ServerFault,
+        /// A password reset took this device away from its account: it logs in again with the new password.
+        DeviceLinkRemoved,
     };
 
     int number = ServerFault;

@@ -150,21 +150,19 @@ void addFriendsPanel(const Builder& body, Screen& screen) {
 void addEmailPanel(const Builder& canvas, Screen& screen) {
     const auto sheet = canvas.popup("AddEmailPanel");
     const auto card = sheet.card("Background", {1040, 740}).popIn();
-    card.heading("Title", "Link your e-mail").top(40);
-    card.body("Hint", "Keep your account safe, or enter an address that you have linked before to log in with it.")
-        .fontSize(34)
-        .color(ui::kSoftInk)
-        .height(110)
-        .top(130);
+    screen.emailPanelTitle = card.heading("Title", "").top(40);
+    screen.emailPanelHint = card.body("Hint", "").fontSize(34).color(ui::kSoftInk).height(110).top(130);
     screen.emailText = card.field("EmailField", "E-mail address").width(860).top(270);
     screen.emailPasswordText = addPasswordField(card, guarded(screen, &Screen::onSubmitEmailPressed)).top(394);
     screen.emailText->onSubmit = guarded(screen, [&screen](const std::string&) { screen.emailPasswordText->focus(); });
     screen.inputFieldErrorColor = Color::hex(0xFFD9DA);
     card.button("CancelEmailButton", "Cancel", Tone::Plain).x(-200).bottom(56).onClick(screen, &Screen::hideEmailPanel);
-    screen.submitEmailButton = card.button("SubmitEmailButton", "Link", Tone::Primary)
-                                   .x(200)
-                                   .bottom(56)
-                                   .onClick(screen, &Screen::onSubmitEmailPressed);
+    const auto submit = card.button("SubmitEmailButton", "", Tone::Primary)
+                            .x(200)
+                            .bottom(56)
+                            .onClick(screen, &Screen::onSubmitEmailPressed);
+    screen.submitEmailButton = submit;
+    screen.submitEmailText = submit;
     screen.AddEmailPanel = sheet.hidden();
 }
 

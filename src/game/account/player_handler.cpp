@@ -206,6 +206,10 @@ void PlayerHandler::unlinkFacebookAccount(const Completion& done) {
     parts_->links.unlinkFacebookAccount(done);
 }
 
+bool PlayerHandler::mustLogInAgain() const {
+    return parts_->login.deviceSignedOut();
+}
+
 void PlayerHandler::addFriendWithEmail(const std::string& email, const Completion& done) {
     parts_->friendChanges.addFriend(Identifier::Email, lowerCase(email), done);
 }

@@ -103,6 +103,8 @@ public:
     void sendAccountRecoveryEmail(const Completion& done);
     void linkFacebookAccountToPlayFab(const std::string& token, const Completion& done, bool forceLink);
     void unlinkFacebookAccount(const Completion& done);
+    /// A password reset has signed this device out of its account; `linkEmailAccount` logs it in again.
+    bool mustLogInAgain() const;
 
     // Friends.
 

@@ -7,6 +7,8 @@ namespace {
 constexpr const char* kWrongPassword = "The name or the password is wrong";
 constexpr const char* kSlowDown = "Too many attempts; try again later";
 constexpr const char* kSpentLink = "This link has expired or has been used";
+constexpr const char* kUnlinkedByReset =
+    "The account's password was reset, which signed this device out; log in with the new password";
 
 }  // namespace
 
@@ -45,6 +47,11 @@ wire::Login AccountHub::handle(const Caller& caller, const wire::DeviceLogin& lo
     require(deviceLogins_.spend(addressOf(caller.client)), ServiceError::TooManyRequests, kSlowDown);
     auto account = directory_.accountOfDevice(login.kind, login.deviceId);
     if (!account) {
+        // Whoever reset the password may not want this device in their account, nor in a new one of its own.
+        if (const auto former = directory_.accountUnlinkedFrom(login.kind, login.deviceId)) {
+            log().info("A device that a password reset took from player {} must log in with the password", *former);
+            throw Refusal{ServiceError::DeviceLinkRemoved, kUnlinkedByReset};
+        }
         require(login.createAccount, ServiceError::AccountNotFound, "This device has no account on this server");
         account = directory_.createAccount(login.kind, login.deviceId);
         log().info("Made the account {}", *account);
@@ -179,8 +186,10 @@ void AccountHub::resetPassword(const std::string& token, const std::string& pass
         database_.transaction([&] {
             directory_.setPasswordHash(*account, hash);
             tokens_.revokeAll(*account);
+            directory_.unlinkAll(*account);
         });
-        // Whoever held a stolen login holds it no longer; the owner logs in again with the new password.
+        // Whoever held a stolen login holds it no longer, nor the links that it made; the owner logs in again with the
+        // new password.
         for (const ClientId client : clientsOf(*account)) drop(client, "its account's password was reset");
         log().info("Player {} reset their password", *account);
         reply(Done{});

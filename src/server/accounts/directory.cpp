@@ -201,7 +201,21 @@ void Directory::linkDevice(const std::string& account, backend::DeviceKind kind,
     require(force || !owner, ServiceError::LinkedAccountAlreadyClaimed, "The device belongs to another account");
     require(database_.number("SELECT count(*) FROM devices WHERE account = ?", {account}) < kMostDevices,
             ServiceError::LimitExceeded, "The account has too many devices");
-    database_.run("INSERT OR REPLACE INTO devices VALUES (?, ?)", {deviceDigest(kind, deviceId), account});
+    // In this order, since a link counts before any note that a reset took it away.
+    const std::string digest = deviceDigest(kind, deviceId);
+    database_.run("INSERT OR REPLACE INTO devices VALUES (?, ?)", {digest, account});
+    database_.run("DELETE FROM unlinked_devices WHERE digest = ?", {digest});
+}
+
+void Directory::unlinkAll(const std::string& account) {
+    database_.run("INSERT OR REPLACE INTO unlinked_devices SELECT digest, account FROM devices WHERE account = ?",
+                  {account});
+    database_.run("DELETE FROM devices WHERE account = ?", {account});
+    database_.run("UPDATE accounts SET social_id = NULL WHERE id = ?", {account});
+}
+
+std::optional<std::string> Directory::accountUnlinkedFrom(backend::DeviceKind kind, const std::string& deviceId) const {
+    return database_.text("SELECT account FROM unlinked_devices WHERE digest = ?", {deviceDigest(kind, deviceId)});
 }
 
 void Directory::checkCredentials(const std::string& account, const std::string& username,

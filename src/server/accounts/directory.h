@@ -40,7 +40,13 @@ public:
 
     std::optional<std::string> accountOfDevice(backend::DeviceKind kind, const std::string& deviceId) const;
     std::string createAccount(backend::DeviceKind kind, const std::string& deviceId);
+    /// Also takes the device back from a password reset.
     void linkDevice(const std::string& account, backend::DeviceKind kind, const std::string& deviceId, bool force);
+    /// For a password reset: whoever held the account until then may have linked their own device or social account,
+    /// so every link goes, and the devices are remembered until each is linked again.
+    void unlinkAll(const std::string& account);
+    /// The account that a password reset took this device from, while the device is not linked again.
+    std::optional<std::string> accountUnlinkedFrom(backend::DeviceKind kind, const std::string& deviceId) const;
 
     /// Refuses credentials that `addCredentials` would refuse.
     void checkCredentials(const std::string& account, const std::string& username, const std::string& email) const;

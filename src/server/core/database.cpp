@@ -1,6 +1,7 @@
 #include "server/core/database.h"
 
 #include <algorithm>
+#include <array>
 #include <fstream>
 #include <unordered_map>
 
@@ -9,7 +10,7 @@
 namespace varlo::server {
 namespace {
 
-constexpr int kSchemaVersion = 3;
+constexpr int kSchemaVersion = 4;
 constexpr const char* kSchema = R"(
     CREATE TABLE accounts (
         id TEXT PRIMARY KEY,
@@ -22,6 +23,7 @@ constexpr const char* kSchema = R"(
     CREATE INDEX accounts_by_name_skeleton ON accounts (name_skeleton);
     CREATE TABLE devices (digest TEXT PRIMARY KEY, account TEXT NOT NULL);
     CREATE INDEX devices_by_account ON devices (account);
+    CREATE TABLE unlinked_devices (digest TEXT PRIMARY KEY, account TEXT NOT NULL);
     CREATE TABLE social_users (id TEXT PRIMARY KEY, name TEXT UNIQUE COLLATE NOCASE, password_hash TEXT NOT NULL);
     CREATE TABLE tokens (digest TEXT PRIMARY KEY, kind INTEGER NOT NULL, holder TEXT NOT NULL, expires INTEGER NOT NULL);
     CREATE INDEX tokens_by_holder ON tokens (holder, kind);
@@ -42,14 +44,21 @@ constexpr const char* kSchema = R"(
     CREATE INDEX cloud_children_by_expiry ON cloud_children (expires);
 )";
 
-/// What version 2 added. The directory fills it in for names given before.
-constexpr const char* kNameSkeletons = R"(
-    ALTER TABLE accounts ADD COLUMN name_skeleton TEXT;
-    CREATE INDEX accounts_by_name_skeleton ON accounts (name_skeleton);
-)";
-
-/// Version 3 compares names in a new way. The directory fills in what they look like again.
-constexpr const char* kNewSkeletons = "UPDATE accounts SET name_skeleton = NULL;";
+/// What each version from 2 on added to the one before. The directory fills in the skeletons of names given before.
+constexpr std::array kMigrations{
+    R"(
+        ALTER TABLE accounts ADD COLUMN name_skeleton TEXT;
+        CREATE INDEX accounts_by_name_skeleton ON accounts (name_skeleton);
+    )",
+    R"(
+        CREATE TABLE unlinked_devices (digest TEXT PRIMARY KEY, account TEXT NOT NULL);
+    )",
+    // Names are compared in a new way, and the directory fills in what they look like again.
+    R"(
+        UPDATE accounts SET name_skeleton = NULL;
+    )",
+};
+static_assert(kMigrations.size() == kSchemaVersion - 1);
 
 /// SQLite gives its journals the permissions of the file.
 std::string privateFile(const std::filesystem::path& file) {
@@ -91,10 +100,12 @@ Database::Database(const std::filesystem::path& file) : connection_(std::make_un
     transaction([&] {
         const int64_t version = number("PRAGMA user_version");
         if (version > kSchemaVersion) throw std::runtime_error(file.string() + " was written by a newer server");
-        if (version == 0) database.exec(kSchema);
-        if (version == 1) database.exec(kNameSkeletons);
-        if (version == 1 || version == 2) database.exec(kNewSkeletons);
-        if (version != kSchemaVersion) database.exec("PRAGMA user_version = " + std::to_string(kSchemaVersion));
+        if (version == 0) {
+            database.exec(kSchema);
+        } else {
+            for (int64_t step = version; step < kSchemaVersion; ++step) database.exec(kMigrations.at(step - 1));
+        }
+        database.exec("PRAGMA user_version = " + std::to_string(kSchemaVersion));
     });
 }
 

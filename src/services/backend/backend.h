@@ -19,6 +19,9 @@ public:
     virtual bool loggedIn() const = 0;
     /// Called each time that happens.
     virtual void onLoginResumed(std::function<void()> handler) = 0;
+    /// Called when the server refuses to take a login up again, as when it has expired, or the server no longer knows
+    /// it. There is no login from then on, until a new one succeeds.
+    virtual void onLoginEnded(std::function<void()> handler) = 0;
 
     /// A login that fails leaves the current one standing.
     virtual void loginWithDevice(DeviceKind kind, const std::string& id, bool createAccount, LoginReply reply) = 0;

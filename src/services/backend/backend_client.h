@@ -12,6 +12,7 @@ public:
 
     bool loggedIn() const override { return link_.loggedIn(); }
     void onLoginResumed(std::function<void()> handler) override { link_.onResumed.push_back(std::move(handler)); }
+    void onLoginEnded(std::function<void()> handler) override { link_.onLoginEnded.push_back(std::move(handler)); }
 
     void loginWithDevice(DeviceKind kind, const std::string& id, bool createAccount, LoginReply reply) override {
         logIn(wire::DeviceLogin{kind, id, createAccount}, std::move(reply));

@@ -38,7 +38,9 @@ void AccountLink::resume() {
         if (result.failedWith(ServiceError::ConnectionLost)) return;
         if (!result) {
             log_.warning("The login has ended: {}", result.error().message);
-            return ticket_.clear();
+            ticket_.clear();
+            for (const auto& notify : onLoginEnded) notify();
+            return;
         }
         loggedIn_ = true;
         log_.info("The account server is back");

@@ -28,6 +28,8 @@ public:
     std::function<void(const Response::Body&)> onNotice;
     /// Called in order when a login has been taken up again.
     std::vector<std::function<void()>> onResumed;
+    /// Called in order when the server has refused to take it up again.
+    std::vector<std::function<void()>> onLoginEnded;
 
 private:
     void resume();

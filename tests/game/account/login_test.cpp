@@ -1,11 +1,14 @@
 #include "engine/core/temp_folder.h"
 #include "game/account/login/social_controller.h"
+#include "server/core/database.h"
+#include "server/server_files.h"
 #include "support/account_steps.h"
 
 namespace varlo::test {
 namespace {
 
 using device::PlatformKind;
+using testing::ElementsAre;
 
 struct Login : testing::Test {
     Device& deviceOn(PlatformKind platform) {
@@ -86,6 +89,64 @@ TEST(LoginAfterTheServerForgot, TheDeviceSignsUpAgainAndKeepsItsProfile) {
     EXPECT_EQ(*coins, 40);
     EXPECT_EQ(playerOf(relaunch(ann)).playfabID, id);
     EXPECT_EQ(playerOf(ann).playerCoins, 40);
+}
+
+/// As when the server's database is replaced by an empty one while the game runs.
+void forgetEverything(drive::Driver& driver, const Device& anyDevice) {
+    driver.server().stop();
+    {
+        server::Database database{anyDevice.options.dataFolder.parent_path() / ".server" / server::kDatabaseFile};
+        database.transaction([&] {
+            for (const server::Sql table : std::initializer_list<server::Sql>{
+                     "DELETE FROM accounts", "DELETE FROM devices", "DELETE FROM social_users", "DELETE FROM tokens",
+                     "DELETE FROM user_data", "DELETE FROM friends", "DELETE FROM balances", "DELETE FROM items",
+                     "DELETE FROM orders", "DELETE FROM cloud_values", "DELETE FROM cloud_children"})
+                database.run(table);
+        });
+    }
+    driver.server().start();
+}
+
+TEST(LoginAfterTheServerForgot, WhileTheGameRunsItLogsInAgainAndSignsUpAnew) {
+    drive::Driver driver;
+    Device& ann = named(driver, "ann");
+    playerOf(ann).addCoins(40);
+    const std::string before = playerOf(ann.wait(0.5f)).playfabID;
+
+    forgetEverything(driver, ann);
+    ann.wait(10);
+    EXPECT_EQ(ann.logged("The login has ended: The login has expired"), 1);
+    EXPECT_EQ(ann.logged("The server knows no account of this device; making a new one"), 1);
+    const std::string after = playerOf(ann).playfabID;
+    EXPECT_NE(after, "");
+    EXPECT_NE(after, before);
+    EXPECT_EQ(playerOf(ann).playerName, "ann");
+    EXPECT_EQ(inventoryOnServer(ann).currencies.at(backend::kCoins), 40);
+
+    // The cloud database carries its requests again, as after a launch.
+    Device& bob = named(driver, "bob");
+    befriend(bob, ann);
+    EXPECT_THAT(friendsOf(bob.wait(0.5f)), ElementsAre("ann mutual"));
+    EXPECT_EQ(playerOf(relaunch(ann)).playfabID, after);
+}
+
+TEST(LoginAfterTheServerForgot, ALoginAgainThatCannotReachTheServerIsTriedAFewTimesApart) {
+    drive::Driver driver;
+    Device& ann = named(driver, "ann");
+    const std::string before = playerOf(ann).playfabID;
+    forgetEverything(driver, ann);
+    driver.afterFrame = [&] {
+        if (ann.logged("The login has ended") > 0 && ann.network().reach == Reach::Reachable)
+            ann.network().reach = Reach::Cut;
+    };
+    ann.wait(25);
+    driver.afterFrame = {};
+    ann.network().reach = Reach::Reachable;
+    EXPECT_EQ(ann.logged("Failed to login to PlayFab"), 3);
+    ann.wait(60);
+    EXPECT_EQ(ann.logged("Failed to login to PlayFab"), 3);
+    EXPECT_NE(playerOf(ann).playfabID, before);
+    EXPECT_TRUE(ann.context().get<backend::Backend>().loggedIn());
 }
 
 }  // namespace

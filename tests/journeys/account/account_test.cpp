@@ -1,10 +1,17 @@
+#include <fstream>
+
+#include "engine/device/platform.h"
 #include "engine/ui/widgets/input_field.h"
 #include "game/account/screens/account_scene_input_handler.h"
+#include "server/accounts/account_hub.h"
 #include "support/account_steps.h"
+#include "support/raw_client.h"
 
 namespace varlo::test {
 namespace {
 
+using backend::DeviceKind;
+using backend::Identifier;
 using testing::ElementsAre;
 
 Device& renameTo(Device& device, const std::string& name) {
@@ -57,6 +64,93 @@ TEST(AccountJourney, TheSocialLinkLeadsToTheAccountUntilItIsUnlinked) {
 
     ann.tap("FacebookButton").waitText("Link\nFacebook");
     EXPECT_FALSE(playerOf(relaunch(tablet)).playFabFacebookLinked);
+}
+
+/// A program of someone's own that speaks to the server directly.
+struct Intruder {
+    explicit Intruder(drive::Driver& driver) : driver(driver), way(driver.server()), raw(way, wire::Channel::Account) {}
+
+    /// The answer, or the refusal.
+    const wire::Response::Body& ask(wire::Request::Body request) {
+        const int id = raw.send(std::move(request));
+        driver.waitUntil("the answer", [&] { return !raw.take() || raw.answers.contains(id); });
+        return raw.answers.at(id);
+    }
+    template <class Answer>
+    Answer answerTo(wire::Request::Body request) {
+        const auto& body = ask(std::move(request));
+        if (const auto* error = std::get_if<ServiceError>(&body)) ADD_FAILURE() << error->report();
+        return std::get<Answer>(body);
+    }
+    int refusalOf(wire::Request::Body request) {
+        const auto* error = std::get_if<ServiceError>(&ask(std::move(request)));
+        return error ? error->number : 0;
+    }
+
+    drive::Driver& driver;
+    server::MemoryTransport way;
+    RawClient raw;
+};
+
+/// Follows the link in the recovery mail, and sets a new password there.
+void resetPassword(Device& device, const std::string& password) {
+    const auto outbox = std::filesystem::directory_iterator{device.options.dataFolder / "../.server/outbox"};
+    std::ostringstream mail;
+    mail << std::ifstream{outbox->path()}.rdbuf();
+    const size_t start = mail.str().find("token=") + 6;
+    const std::string token = mail.str().substr(start, mail.str().find('\r', start) - start);
+    bool reset = false;
+    device.driver().server().accounts().resetPassword(token, password, [&](const Result<>& done) { reset = !!done; });
+    device.driver().waitUntil("the reset", [&] { return reset; });
+}
+
+TEST(AccountJourney, AResetTakesBackTheLinksOfAStolenLoginAndTheOwnerLogsInAgainWithAllItsThings) {
+    drive::Driver driver;
+    Device& phone = named(driver, "ann").tap("LocalPlayerInfoPanel");
+    playerOf(phone).addCoins(45);
+    phone.tap("LocalPlayerProfileImage").tap("Cat").tap("ConfirmButton").wait(0.5f).tap("BackButton");
+    linkEmail(phone, "ann@example.org", "secret");
+    const std::string account = playerOf(phone).playfabID;
+
+    // The owner once logged in on someone else's computer, where the thief took that login's ticket.
+    const std::string ticket =
+        Intruder{driver}
+            .answerTo<wire::Login>(wire::PasswordLogin{Identifier::Email, "ann@example.org", "secret"})
+            .ticket;
+    Device& theirs = driver.regular("thief");
+    Intruder thief{driver};
+    thief.answerTo<Done>(wire::ResumeLogin{ticket});
+    thief.answerTo<Done>(wire::LinkDevice{DeviceKind::Android, theirs.context().get<device::DeviceInfo>().id, true});
+    const auto social = thief.answerTo<wire::SocialToken>(wire::SocialSignIn{"sneaky", "sneaky!"});
+    thief.answerTo<Done>(wire::LinkSocial{social.text, true});
+    EXPECT_EQ(playerOf(relaunch(theirs)).playfabID, account);
+
+    phone.tap("Recover\nPassword").waitText("Check e-mail").tap("OK").tap("BackButton").waitScene(scenes::kHome);
+    resetPassword(phone, "brand new!");
+
+    // The thief's device is told that the password was changed, which it does not know.
+    theirs.quit();
+    EXPECT_TRUE(theirs.start().waitText("Log in again").shows("this device was signed out"));
+    EXPECT_EQ(playerOf(theirs).playfabID, "");
+    EXPECT_EQ(Intruder{driver}.refusalOf(wire::SocialLogin{social.text}), ServiceError::AccountNotFound);
+    EXPECT_EQ(Intruder{driver}.refusalOf(wire::ResumeLogin{ticket}), ServiceError::NotAuthenticated);
+
+    // The owner's game is told at once, and keeps everything while it waits for the new password.
+    phone.waitText("Log in again").tap("Log in").waitScene(scenes::kAccount).waitText("Log in again");
+    EXPECT_EQ(playerOf(phone).playerCoins, 15);
+    phone.tap("EmailField").type("ann@example.org").tap("PasswordField").type("secret");
+    phone.tap("SubmitEmailButton").waitText("Could not log in").tap("OK");
+    phone.tap("PasswordField").type("brand new!").tap("SubmitEmailButton").waitText("Recover\nPassword").wait(0.5f);
+    for (int run = 0; run < 2; ++run, relaunch(phone)) {
+        EXPECT_FALSE(phone.shows("Log in again"));
+        EXPECT_EQ(playerOf(phone).playfabID, account);
+        EXPECT_EQ(playerOf(phone).playerCoins, 15);
+        EXPECT_TRUE(playerOf(phone).hasItem("Cat"));
+        EXPECT_EQ(inventoryOnServer(phone).currencies.at(backend::kCoins), 15);
+    }
+    EXPECT_EQ(phone.logged("making a new one"), 0);
+    theirs.quit();
+    EXPECT_EQ(playerOf(theirs.start().waitText("Log in again")).playfabID, "");
 }
 
 TEST(AccountJourney, PurchasesMadeWithoutTheServerArePaidOnceOnBothSides) {

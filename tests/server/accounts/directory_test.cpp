@@ -31,6 +31,7 @@ TEST(Directory, NamesGivenBeforeTheServerComparedLookAlikesAreComparedToo) {
         // As a server that did not keep what names look like left its file.
         database.run("DROP INDEX accounts_by_name_skeleton");
         database.run("ALTER TABLE accounts DROP COLUMN name_skeleton");
+        database.run("DROP TABLE unlinked_devices");
         database.run("PRAGMA user_version = 1");
     }
     Database database{file};
@@ -53,7 +54,7 @@ TEST(Directory, ANameGivenUnderOlderRulesStaysItsOwnersAndIsComparedTheNewWay) {
         // As a server that took fullwidth letters, and told them from plain ones, left its file.
         database.run("UPDATE accounts SET display_name = ?, name_skeleton = ? WHERE id = ?",
                      {fullwidth, fullwidth, ann});
-        database.run("PRAGMA user_version = 2");
+        database.run("PRAGMA user_version = 3");
     }
     Database database{file};
     Directory directory{database, secrets};
@@ -62,6 +63,35 @@ TEST(Directory, ANameGivenUnderOlderRulesStaysItsOwnersAndIsComparedTheNewWay) {
     EXPECT_EQ(directory.get(backend::Identifier::DisplayName, fullwidth).id, ann);
     EXPECT_EQ(refusalOf([&] { directory.rename(ann, fullwidth); }), ServiceError::InvalidUsername);
     EXPECT_EQ(refusalOf([&] { directory.rename(ann, "bill"); }), 0);
+}
+
+TEST(Directory, AResetOnAFileFromBeforeItRememberedDevicesKeepsThemOutUntilEachIsLinkedAgain) {
+    using backend::DeviceKind;
+    const TempFolder folder;
+    const auto file = folder.path() / "server.db";
+    server::Secrets secrets{1};
+    std::string ann;
+    {
+        Database database{file};
+        Directory directory{database, secrets};
+        ann = directory.createAccount(DeviceKind::Android, "phone");
+        directory.linkDevice(ann, DeviceKind::IOS, "tablet", false);
+        directory.linkSocial(ann, "social-1", false);
+        database.run("DROP TABLE unlinked_devices");
+        database.run("PRAGMA user_version = 2");
+    }
+    Database database{file};
+    Directory directory{database, secrets};
+    database.transaction([&] { directory.unlinkAll(ann); });
+    EXPECT_EQ(directory.accountOfSocialUser("social-1"), std::nullopt);
+    for (const auto& [kind, device] : {std::pair{DeviceKind::Android, "phone"}, {DeviceKind::IOS, "tablet"}}) {
+        EXPECT_EQ(directory.accountOfDevice(kind, device), std::nullopt) << device;
+        EXPECT_EQ(directory.accountUnlinkedFrom(kind, device), ann) << device;
+    }
+    directory.linkDevice(ann, DeviceKind::Android, "phone", false);
+    EXPECT_EQ(directory.accountOfDevice(DeviceKind::Android, "phone"), ann);
+    EXPECT_EQ(directory.accountUnlinkedFrom(DeviceKind::Android, "phone"), std::nullopt);
+    EXPECT_EQ(directory.accountUnlinkedFrom(DeviceKind::IOS, "tablet"), ann);
 }
 
 }  // namespace

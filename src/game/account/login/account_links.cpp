@@ -45,8 +45,10 @@ void AccountLinks::setSocialLinked(bool linked) {
 
 void AccountLinks::linkEmailAccount(const std::string& email, const std::string& password,
                                     const EmailLinkCompletion& done) {
-    if (!backend().loggedIn()) return complete(done, false, false, "Not connected");
     const auto attempt = std::make_shared<EmailAttempt>(lowerCase(email), password, done);
+    // A device that a password reset signed out has only its address to go by.
+    if (parts().login.deviceSignedOut()) return logInWithEmail(attempt);
+    if (!backend().loggedIn()) return complete(done, false, false, "Not connected");
     backend().addUsernamePassword(player().playfabID, attempt->email, password,
                                   guarded(*this, [this, attempt](const Result<>& link) {
                                       if (!link) return onEmailRefused(attempt, link.error());
@@ -58,7 +60,10 @@ void AccountLinks::onEmailRefused(const std::shared_ptr<EmailAttempt>& attempt, 
     log().error("Error: Failed to link e-mail account:{}", error.message);
     if (error.number != ServiceError::EmailAddressNotAvailable && error.number != ServiceError::UsernameNotAvailable)
         return complete(attempt->done, false, false, messageFor(error));
+    logInWithEmail(attempt);
+}
 
+void AccountLinks::logInWithEmail(const std::shared_ptr<EmailAttempt>& attempt) {
     const auto onAnswer = [this, attempt](const Result<std::string>& login) {
         if (!login) {
             log().error("Error: Failed to login with e-mail");

@@ -33,6 +33,8 @@ private:
     };
 
     void onEmailRefused(const std::shared_ptr<EmailAttempt>& attempt, const ServiceError& error);
+    /// The address belongs to another account, or this device was signed out of its own: it moves to that account.
+    void logInWithEmail(const std::shared_ptr<EmailAttempt>& attempt);
     void onEmailConnected(const EmailAttempt& attempt);
     void loginWithSocialToken(const std::string& token, const Completion& done);
     void onSocialConnected(const Completion& done);

@@ -2,10 +2,14 @@
 
 #include "engine/core/clock.h"
 #include "engine/device/platform.h"
+#include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/text.h"
 #include "game/account/account_parts.h"
 #include "game/account/names.h"
 #include "game/account/settings_keys.h"
 #include "game/configuration.h"
+#include "game/net/popups/error_popup.h"
+#include "game/scene_names.h"
 #include "game/shell/loading/loading_animator_controller.h"
 #include "services/backend/display_names.h"
 
@@ -19,6 +23,14 @@ using device::PlatformKind;
 constexpr size_t kShortestName = 3;
 constexpr size_t kLongestName = 23;
 constexpr int kMostNameTries = 3;
+constexpr int kMostLoginTries = 5;
+constexpr float kLoginRetryDelay = 10;  // seconds
+
+/// What may pass by itself before the next try.
+bool isPassing(const ServiceError& error) {
+    return error.number == ServiceError::NotConnected || error.number == ServiceError::ConnectionLost ||
+           error.number == ServiceError::TooManyRequests || error.number == ServiceError::ServerFault;
+}
 
 std::optional<DeviceKind> phoneKind(PlatformKind platform) {
     if (platform == PlatformKind::Android) return DeviceKind::Android;
@@ -29,11 +41,13 @@ std::optional<DeviceKind> phoneKind(PlatformKind platform) {
 }  // namespace
 
 void Login::loginToPlayFab() {
+    listenToBackend();
     const auto& device = player().service<DeviceInfo>();
     if (const auto kind = phoneKind(device.platform)) {
         const bool createAccount = !getHasUserAccountForPlayFab();
         backend().loginWithDevice(*kind, device.id, createAccount,
                                   guarded(*this, [this, kind = *kind, createAccount](const Result<std::string>& login) {
+                                      if (login.failedWith(ServiceError::DeviceLinkRemoved)) return onDeviceSignedOut();
                                       if (!createAccount && login.failedWith(ServiceError::AccountNotFound))
                                           return signUpAgain(kind);
                                       onLoginAnswered(login);
@@ -45,10 +59,51 @@ void Login::loginToPlayFab() {
     }
 }
 
+void Login::listenToBackend() {
+    if (std::exchange(listening_, true)) return;
+    backend().onLoginResumed(guarded(*this, &Login::onLoginResumed));
+    backend().onLoginEnded(guarded(*this, [this] {
+        loginTries_ = 0;
+        logInAgain();
+    }));
+    world().onSceneLoaded(*this, [this](const std::string& scene) {
+        // The account screen asks for the password itself.
+        if (scene == scenes::kAccount) owesNotice_ = false;
+        showSignedOutNotice();
+    });
+}
+
 void Login::onLoginAnswered(const Result<std::string>& login) {
     if (!login) return onLoginFailure(login.error());
-    backend().onLoginResumed(guarded(*this, &Login::onLoginResumed));
     onLoginSuccess(*login);
+}
+
+/// As at launch, from the cloud sign-in on, since the server has forgotten that as well.
+void Login::logInAgain() {
+    ++loginTries_;
+    parts().firebaseHandler.signIn();
+}
+
+void Login::onDeviceSignedOut() {
+    log().warning("A password reset has signed this device out of its account; it waits for the new password");
+    deviceSignedOut_ = owesNotice_ = true;
+    shell::removeLoadingPanel(world());
+    player().updatePlayerInfoIfHome();
+    showSignedOutNotice();
+}
+
+void Login::showSignedOutNotice() {
+    const std::string& scene = world().sceneName();
+    if (!owesNotice_ || scenes::isMatch(scene) || scene == scenes::kColorSelection || world().sceneLoadPending())
+        return;
+    GameObject* popup = net::showErrorPopup(
+        world(), "Log in again",
+        "Your password was changed, so this device was signed out. Your coins and items are safe: log in with your "
+        "e-mail address and the new password.",
+        guarded(*this, [this] { world().loadScene(scenes::kAccount); }));
+    if (!popup) return;
+    owesNotice_ = false;
+    popup->require<net::ErrorPopup>().button->object().getInChildren<ui::Text>()->setText("Log in");
 }
 
 /// The server has lost this device's account, as when its database was replaced. The device makes a new one as on its
@@ -89,6 +144,8 @@ void Login::switchTo(const std::string& playerID) {
 
 void Login::onLoginSuccess(const std::string& playerID) {
     log().info("PlayFab Login Succcessful");
+    loginTries_ = 0;
+    deviceSignedOut_ = owesNotice_ = false;
     settings().setInt(keys::kHasLoggedIn, 1);
     const std::string formerID = std::exchange(player().playfabID, playerID);
     if (!formerID.empty() && formerID != playerID) parts().friendsList.forgetAll();
@@ -110,6 +167,14 @@ void Login::onLoginFailure(const ServiceError& error) {
     log().error("{}", error.report());
     shell::removeLoadingPanel(world());
     player().updatePlayerInfoIfHome();
+    // The game plays on without a login that failed at launch. One that the server ended is made again while the
+    // server may only be passing through a break.
+    if (loginTries_ == 0 || loginTries_ >= kMostLoginTries || !isPassing(error)) return;
+    const auto tryAgain = guarded(*this, [this] {
+        // The player may have logged in by e-mail meanwhile.
+        if (!backend().loggedIn()) logInAgain();
+    });
+    player().after(kLoginRetryDelay, tryAgain);
 }
 
 /// What was won or bought while the server was away reaches it now, and what the break cut short is asked for again.

@@ -24,6 +24,7 @@ void AccountSceneInputHandler::start() {
     auto& settings = service<device::SettingsStore>();
     profileNamePointer->setActive(settings.getInt(keys::kSeenAccountHints) == 0);
     settings.setInt(keys::kSeenAccountHints, 1);
+    if (player().mustLogInAgain()) showEmailPanel();
 }
 
 void AccountSceneInputHandler::addPlayerInfo() {
@@ -34,7 +35,9 @@ void AccountSceneInputHandler::addPlayerInfo() {
     ballImage->setPicture(match::ballImage(items.ball(self.ballType)));
     malletImage->setPicture(match::malletImage(items.mallet(self.malletType)));
     FacebookButtonText->setText(self.playFabFacebookLinked ? "Unlink\nFacebook" : "Link\nFacebook");
-    EmailButtonText->setText(self.emailLinked ? "Recover\nPassword" : "Link\nEmail");
+    EmailButtonText->setText(self.mustLogInAgain() ? "Log in\nagain"
+                             : self.emailLinked    ? "Recover\nPassword"
+                                                   : "Link\nEmail");
 }
 
 void AccountSceneInputHandler::OnFriendStatusChanged(const std::string& /*friendID*/) {
@@ -92,13 +95,22 @@ void AccountSceneInputHandler::hideNamePointer() {
 
 void AccountSceneInputHandler::OnLinkEmailPressed() {
     shell::playClick(world());
-    if (!player().emailLinked) {
-        AddEmailPanel->setActive(true);
-        return emailText->focus();
-    }
+    if (!player().emailLinked || player().mustLogInAgain()) return showEmailPanel();
     player().sendAccountRecoveryEmail(guarded(*this, [this](bool sent) {
         showErrorPopupWithText(sent ? "Check e-mail to\nreset password" : "Recovery e-mail failed\nto send");
     }));
+}
+
+void AccountSceneInputHandler::showEmailPanel() {
+    const bool logIn = player().mustLogInAgain();
+    emailPanelTitle->setText(logIn ? "Log in again" : "Link your e-mail");
+    emailPanelHint->setText(logIn ? "Your password was changed, so this device was signed out. Enter your e-mail "
+                                    "address and the new password."
+                                  : "Keep your account safe, or enter an address that you have linked before to log "
+                                    "in with it.");
+    submitEmailText->setText(logIn ? "Log in" : "Link");
+    AddEmailPanel->setActive(true);
+    emailText->focus();
 }
 
 void AccountSceneInputHandler::onSubmitEmailPressed() {
@@ -122,6 +134,8 @@ void AccountSceneInputHandler::onEmailAccountLinked(bool success, bool facebookC
     if (success) {
         emailText->setText("");
         hideEmailPanel();
+    } else if (player().mustLogInAgain()) {
+        showErrorPopupWithText("Could not log in:\nCheck the address and the new password");
     } else if (!facebookConnected) {
         showErrorPopupWithText("Error linking e-mail:\n" + errorMessage);
     }

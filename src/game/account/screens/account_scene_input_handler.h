@@ -44,6 +44,9 @@ public:
     Ref<GameObject> profilePicturePointer;
 
     Ref<GameObject> AddEmailPanel;
+    Ref<ui::Text> emailPanelTitle;
+    Ref<ui::Text> emailPanelHint;
+    Ref<ui::Text> submitEmailText;
     Ref<ui::InputField> emailText;
     Ref<ui::InputField> emailPasswordText;
     Ref<ui::Button> submitEmailButton;
@@ -59,6 +62,8 @@ private:
     void lateUpdate() override { addPlayerInfo(); }
 
     void addPlayerInfo();
+    /// To link an address, or to log in with one when a password reset has signed this device out.
+    void showEmailPanel();
     void onEmailAccountLinked(bool success, bool facebookConnected, const std::string& errorMessage);
     Completion showingOnFailure(const char* message);
     void showErrorPopupWithText(const std::string& message);
