@@ -9,7 +9,7 @@
 namespace varlo::server {
 namespace {
 
-constexpr int kSchemaVersion = 2;
+constexpr int kSchemaVersion = 3;
 constexpr const char* kSchema = R"(
     CREATE TABLE accounts (
         id TEXT PRIMARY KEY,
@@ -32,7 +32,9 @@ constexpr const char* kSchema = R"(
     CREATE TABLE balances (account TEXT, currency TEXT, amount INTEGER NOT NULL CHECK (amount BETWEEN 0 AND 2147483647),
         PRIMARY KEY (account, currency));
     CREATE TABLE items (account TEXT, item TEXT, PRIMARY KEY (account, item));
-    CREATE TABLE orders (account TEXT, id TEXT, item TEXT, PRIMARY KEY (account, id, item));
+    CREATE TABLE orders (account TEXT, id TEXT, item TEXT, currency TEXT, price INTEGER, placed INTEGER,
+        PRIMARY KEY (account, id, item));
+    CREATE INDEX orders_by_age ON orders (account, placed);
 
     CREATE TABLE cloud_values (section TEXT, owner TEXT, value TEXT NOT NULL, PRIMARY KEY (section, owner));
     CREATE TABLE cloud_children (id INTEGER PRIMARY KEY AUTOINCREMENT, key TEXT AS (printf('%016x', id)),
@@ -46,6 +48,15 @@ constexpr const char* kSchema = R"(
 constexpr const char* kNameSkeletons = R"(
     ALTER TABLE accounts ADD COLUMN name_skeleton TEXT;
     CREATE INDEX accounts_by_name_skeleton ON accounts (name_skeleton);
+)";
+
+/// What version 3 added: what each order was charged, and when. The shop stamps the orders from before with the time
+/// that it first sees them.
+constexpr const char* kOrderTerms = R"(
+    ALTER TABLE orders ADD COLUMN currency TEXT;
+    ALTER TABLE orders ADD COLUMN price INTEGER;
+    ALTER TABLE orders ADD COLUMN placed INTEGER;
+    CREATE INDEX orders_by_age ON orders (account, placed);
 )";
 
 /// SQLite gives its journals the permissions of the file.
@@ -88,8 +99,10 @@ Database::Database(const std::filesystem::path& file) : connection_(std::make_un
     transaction([&] {
         const int64_t version = number("PRAGMA user_version");
         if (version > kSchemaVersion) throw std::runtime_error(file.string() + " was written by a newer server");
-        if (version == 0) database.exec(kSchema + ("PRAGMA user_version = " + std::to_string(kSchemaVersion)));
-        if (version == 1) database.exec(kNameSkeletons + ("PRAGMA user_version = " + std::to_string(kSchemaVersion)));
+        if (version == 0) database.exec(kSchema);
+        if (version == 1) database.exec(kNameSkeletons);
+        if (version == 1 || version == 2) database.exec(kOrderTerms);
+        if (version != kSchemaVersion) database.exec("PRAGMA user_version = " + std::to_string(kSchemaVersion));
     });
 }
 

@@ -31,6 +31,11 @@ TEST(Directory, NamesGivenBeforeTheServerComparedLookAlikesAreComparedToo) {
         // As a server that did not keep what names look like left its file.
         database.run("DROP INDEX accounts_by_name_skeleton");
         database.run("ALTER TABLE accounts DROP COLUMN name_skeleton");
+        // Nor what its orders were charged.
+        database.run("DROP INDEX orders_by_age");
+        database.run("ALTER TABLE orders DROP COLUMN currency");
+        database.run("ALTER TABLE orders DROP COLUMN price");
+        database.run("ALTER TABLE orders DROP COLUMN placed");
         database.run("PRAGMA user_version = 1");
     }
     Database database{file};
