@@ -5,6 +5,7 @@
 #include "engine/device/platform.h"
 #include "engine/device/settings_store.h"
 #include "game/account/player_handler.h"
+#include "game/account/wallet/purchases.h"
 #include "game/bots/ai_controller.h"
 #include "game/match/control/scoring.h"
 #include "game/match/game_controller.h"
