@@ -30,13 +30,17 @@ std::string makeDeviceId(const Options& options) {
     return fmt::format("{:016x}{:016x}", high, random.bits());
 }
 
-/// In a file of its own, so that the account outlives a settings store that is reset or damaged. A folder that takes
-/// no writes is reported once, by the settings store beside it.
-std::string deviceId(const Options& options) {
-    Log unheard;
-    device::SettingsStore identity{unheard, options.profileFolder() / "device.db"};
-    if (!identity.has(kDeviceIdKey)) identity.setString(kDeviceIdKey, makeDeviceId(options));
-    return identity.getString(kDeviceIdKey);
+/// In a file of its own, so that the account outlives a settings store that is reset or damaged, and among the settings
+/// as well. Both stores stay open for the whole run and keep it in memory, so that a first run on a full disk writes it
+/// as soon as space returns, and the next run logs in to the same account. A folder that takes no writes is reported
+/// once, by the settings store beside it.
+std::string deviceId(const Options& options, device::SettingsStore& identity, device::SettingsStore& settings) {
+    std::string id = identity.getString(kDeviceIdKey);
+    if (id.empty()) id = settings.getString(kDeviceIdKey);
+    if (id.empty()) id = makeDeviceId(options);
+    identity.setString(kDeviceIdKey, id);
+    settings.setString(kDeviceIdKey, id);
+    return id;
 }
 
 }  // namespace
@@ -64,10 +68,11 @@ void Application::makeDevice(const Options& options, const Surroundings& surroun
     info.platform = options.platform;
     info.reachability = options.reachability;
     info.dataFolder = options.dataFolder;
-    info.id = deviceId(options);
 
     using Keyring = device::CredentialStore::Keyring;
     auto& settings = context_.make<device::SettingsStore>(log, options.profileFolder() / kSettingsFile);
+    identity_ = std::make_unique<device::SettingsStore>(unheard_, options.profileFolder() / "device.db");
+    info.id = deviceId(options, *identity_, settings);
     context_.make<device::CredentialStore>(options.useKeyring ? Keyring::Use : Keyring::Skip);
     context_.make<device::Notifications>(settings, clock);
     context_.make<device::Screen>(options.size);

@@ -4,6 +4,7 @@
 #include "engine/core/library.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/device/settings_store.h"
 #include "services/wire/transport.h"
 
 namespace varlo::app {
@@ -37,6 +38,9 @@ public:
 private:
     void makeDevice(const Options& options, const Surroundings& surroundings);
 
+    Log unheard_;
+    /// Holds the device id alone.
+    std::unique_ptr<device::SettingsStore> identity_;
     // The world ends first: its objects use the rest while they are destroyed.
     Context context_;
     Library library_;

@@ -35,7 +35,7 @@ struct Pipe final : Peer {
 
     void dispatch(std::deque<Parcel>& way, std::optional<std::string> message) {
         // A link that has lost one message can never be whole again.
-        broken |= conditions->reach != Reach::Reachable;
+        broken |= reach() != Reach::Reachable;
         if (!broken) way.push_back({clock.elapsed() + conditions->delay, std::move(message)});
     }
     std::optional<Parcel> takeDue(std::deque<Parcel>& way) const {
@@ -43,6 +43,10 @@ struct Pipe final : Peer {
         Parcel parcel = std::move(way.front());
         way.pop_front();
         return parcel;
+    }
+    Reach reach() const {
+        if (channel == wire::Channel::Rooms) return conditions->reach;
+        return std::max(conditions->reach, conditions->accountReach);
     }
     void sever() {
         broken = true;
@@ -164,7 +168,7 @@ private:
     /// Hands the hub what is due; false when the link has ended.
     bool carry(ClientId id, const std::shared_ptr<Pipe>& pipe) {
         Hub& hub = hubOf(*pipe);
-        if (pipe->conditions->reach == Reach::Cut) {
+        if (pipe->reach() == Reach::Cut) {
             pipe->sever();
             hub.closed(id);
             return false;

@@ -56,6 +56,8 @@ struct LinkConditions {
     };
 
     Reach reach = Reach::Reachable;
+    /// The account link alone, while the room link keeps `reach`; the worse of the two holds for it.
+    Reach accountReach = Reach::Reachable;
     /// In each direction.
     Duration delay{};
     /// The share of unreliable events that never reach this device, 0 to 1.

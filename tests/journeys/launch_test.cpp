@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "drive/script.h"
+#include "game/account/player_handler.h"
 #include "support/full_disk.h"
 
 namespace varlo::drive {
@@ -30,6 +31,29 @@ TEST(Launch, OnAFullDiskTheGameStartsWithWhatItHadAndSaysOnceThatNothingIsSaved)
     device.start().waitScene("HomeScene").wait(5);
     EXPECT_EQ(device.textOf("CoinsAmountText"), "7");
     EXPECT_EQ(device.logged("cannot be saved"), 1);
+    device.quit();
+}
+
+TEST(Launch, AFirstRunOnAFullDiskKeepsItsAccountOnceSpaceReturns) {
+    Driver driver;
+    // The server's files are opened before the disk fills, as if they lay on a disk of their own.
+    driver.server();
+    test::FullDisk disk;
+    Device& device = driver.device("Ada");
+    // A seed would give the same device id at every launch, whether it was stored or not.
+    device.options.seed.reset();
+    disk.full = true;
+    device.start().waitScene("OnboardingNew");
+    const auto account = [&] {
+        driver.waitUntil("the login", [&] { return !device.find<account::PlayerHandler>("Player").playfabID.empty(); });
+        return device.find<account::PlayerHandler>("Player").playfabID;
+    };
+    const std::string first = account();
+    disk.full = false;
+    device.find<account::PlayerHandler>("Player").addCoins(1);
+    device.quit();
+    device.start();
+    EXPECT_EQ(account(), first);
     device.quit();
 }
 

@@ -12,6 +12,7 @@
 namespace varlo::account {
 
 struct AccountParts;
+struct RoomFee;
 
 using Completion = std::function<void(bool success)>;
 using PurchaseCompletion = std::function<void(bool success, const std::string& itemID)>;
@@ -19,20 +20,6 @@ using EmailLinkCompletion = std::function<void(bool success, bool facebookConnec
 
 /// What the calendar gives for one gold ticket.
 inline constexpr int kCoinsPerGoldTicket = 5;
-
-/// One match's entry fee, from its request to its refund. The receipt may come after the match and its network manager
-/// are gone, so the fee itself remembers whether it was paid and whether it is owed back.
-struct RoomFee {
-    enum class State { Unpaid, Sent, Paid, Refunded };
-
-    int roomID = 0;
-    int cost = 0;
-    State state = State::Unpaid;
-    /// Under which it was sent; a second try after a lost answer goes under the same, so it is never paid twice.
-    std::string orderId;
-    /// It goes back to the player as soon as it is known to be paid.
-    bool refundOwed = false;
-};
 
 /// The one local player, on the persistent object "Player": profile, wallet, account, friends and invitations.
 /// It is the face that everything else sees; the work is done by the collaborators in `AccountParts`.

@@ -25,7 +25,7 @@ std::optional<List> readIds(std::string_view json, const char* field) {
                    [field](const Record& record) { return List{record.get<std::vector<std::string>>(field, {})}; });
 }
 
-/// The fields of a purchase, which stand alone in the offline queue and beside an order's in the unanswered list.
+/// The fields of a purchase, which stand alone in the old offline queue and beside an order's own.
 ordered_json purchaseFields(const OfflinePurchaseItem& item) {
     return {{"item_id", item.item_id},
             {"item_type", item.item_type},
@@ -51,12 +51,6 @@ std::optional<int> countIn(const backend::UserData& data, const char* key) {
     return count >= 0 ? count : std::nullopt;
 }
 
-std::string OfflinePurchases::toJson() const {
-    ordered_json list = ordered_json::array();
-    for (const OfflinePurchaseItem& item : purchases) list.push_back(purchaseFields(item));
-    return dump({{"purchases", list}});
-}
-
 std::optional<OfflinePurchases> OfflinePurchases::fromJson(std::string_view json) {
     if (json.empty()) return OfflinePurchases{};
     return tryRead(json, [](const Record& record) {
@@ -66,23 +60,34 @@ std::optional<OfflinePurchases> OfflinePurchases::fromJson(std::string_view json
     });
 }
 
-std::string UnansweredOrders::toJson() const {
-    ordered_json list = ordered_json::array();
-    for (const auto& [id, item, refund] : orders) {
-        ordered_json order{{"order_id", id}};
-        order.update(purchaseFields(item));
-        order["refund"] = refund;
-        list.push_back(std::move(order));
-    }
-    return dump({{"orders", list}});
-}
-
 std::optional<UnansweredOrders> UnansweredOrders::fromJson(std::string_view json) {
     if (json.empty()) return UnansweredOrders{};
     return tryRead(json, [](const Record& record) {
         UnansweredOrders list;
         for (const Record& order : record["orders"].items())
             list.orders.push_back({order["order_id"].text(), readPurchase(order), order["refund"].flag()});
+        return list;
+    });
+}
+
+std::string Orders::toJson() const {
+    ordered_json list = ordered_json::array();
+    for (const Order& order : orders) {
+        ordered_json entry{{"order_id", order.order_id}, {"account", order.account}};
+        entry.update(purchaseFields(order.item));
+        entry.update({{"paid_here", order.paid_here}, {"sent", order.sent}, {"refund", order.refund}});
+        list.push_back(std::move(entry));
+    }
+    return dump({{"orders", list}});
+}
+
+std::optional<Orders> Orders::fromJson(std::string_view json) {
+    if (json.empty()) return Orders{};
+    return tryRead(json, [](const Record& record) {
+        Orders list;
+        for (const Record& order : record["orders"].items())
+            list.orders.push_back({order["order_id"].text(), order["account"].text(), readPurchase(order),
+                                   order["paid_here"].flag(), order["sent"].flag(), order["refund"].flag()});
         return list;
     });
 }

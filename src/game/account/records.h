@@ -33,20 +33,19 @@ struct OfflinePurchaseItem {
     int cost = 0;
 };
 
+/// The queue of purchases made offline, as earlier versions stored it; read once, into the orders.
 struct OfflinePurchases {
     /// Oldest first.
     std::vector<OfflinePurchaseItem> purchases;
 
-    std::string toJson() const;
     static std::optional<OfflinePurchases> fromJson(std::string_view json);
 };
 
-/// A purchase or a room fee that was sent, but whose answer was lost: the backend may or may not have taken it, and
-/// only sending it again under the same order id tells.
+/// A purchase or a room fee that was sent, but whose answer was lost, as earlier versions stored it; read once, into
+/// the orders.
 struct UnansweredOrder {
     std::string order_id;
     OfflinePurchaseItem item;
-    /// A room fee that its match owes back once it is known to be paid.
     bool refund = false;
 };
 
@@ -54,8 +53,30 @@ struct UnansweredOrders {
     /// Oldest first.
     std::vector<UnansweredOrder> orders;
 
-    std::string toJson() const;
     static std::optional<UnansweredOrders> fromJson(std::string_view json);
+};
+
+/// A purchase or a room fee, from the moment that it is made until the backend's answer is known.
+struct Order {
+    /// The backend answers a repeat of an order as it answered the first, and takes it once.
+    std::string order_id;
+    /// The backend account that it is sent under, and no other; empty for one made before the first login.
+    std::string account;
+    OfflinePurchaseItem item;
+    /// Paid and granted on this device when it was made, for want of the backend.
+    bool paid_here = false;
+    /// It has left at least once, so the backend may have taken it without its answer arriving.
+    bool sent = false;
+    /// A room fee that its match owes back once it is known to be paid.
+    bool refund = false;
+};
+
+struct Orders {
+    /// Oldest first.
+    std::vector<Order> orders;
+
+    std::string toJson() const;
+    static std::optional<Orders> fromJson(std::string_view json);
 };
 
 /// The list that a player publishes, for friends to see whether they are on it.

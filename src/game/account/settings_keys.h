@@ -23,10 +23,12 @@ inline constexpr const char* kLastTicketClaim = "gold_ticket_time";
 inline constexpr const char* kTicketStreak = "cons_gold_ticket_days";
 inline constexpr const char* kTicketReminder = "active_ticket_pn";
 inline constexpr const char* kNotificationsAllowed = "can_use_push_nots";
+/// Purchases and fees whose answer is not known yet, with their order ids and accounts.
+inline constexpr const char* kOrders = "player_orders";
+/// Where earlier versions kept them: the queue of purchases made offline, the order id under which its oldest entry
+/// was sent, and the orders sent without an answer. Read once, into `kOrders`.
 inline constexpr const char* kOfflinePurchases = "player_offline_purchases";
-/// The order id under which the oldest queued purchase has been sent.
 inline constexpr const char* kOfflineOrder = "player_offline_order";
-/// Purchases and fees whose answer was lost, to be sent again under the same order ids.
 inline constexpr const char* kUnansweredOrders = "player_unanswered_orders";
 inline constexpr const char* kInventoryMerged = "rm_inv_rec";
 

@@ -13,7 +13,6 @@ namespace {
 constexpr std::array<std::string_view, 3> kCurrencies{backend::kCoins, backend::kGoldTickets, backend::kRegularTickets};
 constexpr int kLargestBalance = std::numeric_limits<int>::max();
 constexpr size_t kLongestOrderId = 64;
-constexpr int kOrdersRemembered = 32;
 
 bool isCurrency(std::string_view code) {
     return std::ranges::count(kCurrencies, code) > 0;
@@ -45,6 +44,11 @@ Catalogue loadCatalogue(const Resources& resources) {
     return catalogue;
 }
 
+Shop::Shop(Database& database, Catalogue catalogue, const Clock& clock)
+    : database_(database), catalogue_(std::move(catalogue)), clock_(clock) {
+    database_.run("UPDATE orders SET placed = ? WHERE placed IS NULL", {clock_.utcNow().time_since_epoch().count()});
+}
+
 backend::Inventory Shop::inventory(const std::string& account) const {
     backend::Inventory inventory;
     for (const std::string_view currency : kCurrencies) inventory.currencies[std::string{currency}] = 0;
@@ -66,7 +70,7 @@ int Shop::addCurrency(const std::string& account, const std::string& currency, i
 backend::Receipt Shop::buy(const std::string& account, const backend::Purchase& purchase, const std::string& orderId) {
     // A repeat is answered as the order was, even if the catalogue has changed since: a device that never heard the
     // first answer would otherwise take the item back and pay it back to itself.
-    if (isKnownOrder(account, orderId, purchase.itemId)) return {purchase.itemId, purchase.currency, purchase.price};
+    if (const auto recorded = recordedOrder(account, orderId, purchase)) return *recorded;
     const auto found = catalogue_.find(purchase.itemId);
     require(found != catalogue_.end() && found->second.terms.catalogVersion == purchase.catalogVersion,
             ServiceError::ItemNotFound, "There is no such item in that catalogue");
@@ -76,7 +80,7 @@ backend::Receipt Shop::buy(const std::string& account, const backend::Purchase& 
             "That is not the item's price");
 
     database_.transaction([&] {
-        if (!orderId.empty() && !recordOrder(account, orderId, terms.itemId)) return;
+        if (!orderId.empty() && !recordOrder(account, orderId, terms)) return;
         if (!offer.repeatable)
             require(database_.run("INSERT OR IGNORE INTO items VALUES (?, ?)", {account, terms.itemId}) == 1,
                     ServiceError::AlreadyOwned, "The item is owned already");
@@ -95,18 +99,27 @@ int Shop::changeBalance(const std::string& account, const std::string& currency,
     return static_cast<int>(balance);
 }
 
-bool Shop::isKnownOrder(const std::string& account, const std::string& orderId, const std::string& item) const {
-    if (orderId.empty()) return false;
-    return database_.number("SELECT COUNT(*) FROM orders WHERE account = ? AND id = ? AND item = ?",
-                            {account, orderId, item}) > 0;
+std::optional<backend::Receipt> Shop::recordedOrder(const std::string& account, const std::string& orderId,
+                                                    const backend::Purchase& purchase) const {
+    if (orderId.empty()) return std::nullopt;
+    const std::vector<Database::Row> found =
+        database_.rows("SELECT currency, price FROM orders WHERE account = ? AND id = ? AND item = ?",
+                       {account, orderId, purchase.itemId});
+    if (found.empty()) return std::nullopt;
+    const auto& [currency, price] = std::pair{found[0][0], found[0][1]};
+    // Recorded before orders kept their terms.
+    if (currency.empty()) return backend::Receipt{purchase.itemId, purchase.currency, purchase.price};
+    return backend::Receipt{purchase.itemId, currency, std::stoi(price)};
 }
 
-bool Shop::recordOrder(const std::string& account, const std::string& orderId, const std::string& item) {
+bool Shop::recordOrder(const std::string& account, const std::string& orderId, const backend::Purchase& terms) {
     require(orderId.size() <= kLongestOrderId, ServiceError::InvalidParams, "The order id is too long");
-    if (database_.run("INSERT OR IGNORE INTO orders VALUES (?, ?, ?)", {account, orderId, item}) == 0) return false;
-    database_.run(R"(DELETE FROM orders WHERE rowid IN
-                     (SELECT rowid FROM orders WHERE account = ? ORDER BY rowid DESC LIMIT -1 OFFSET ?))",
-                  {account, kOrdersRemembered});
+    const int64_t now = clock_.utcNow().time_since_epoch().count();
+    if (database_.run("INSERT OR IGNORE INTO orders VALUES (?, ?, ?, ?, ?, ?)",
+                      {account, orderId, terms.itemId, terms.currency, terms.price, now}) == 0)
+        return false;
+    const auto forgotten = std::chrono::duration_cast<std::chrono::seconds>(kOrderMemory).count();
+    database_.run("DELETE FROM orders WHERE account = ? AND placed < ?", {account, now - forgotten});
     return true;
 }
 

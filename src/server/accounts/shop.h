@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/clock.h"
 #include "server/core/database.h"
 #include "services/backend/records.h"
 
@@ -22,9 +23,16 @@ using Catalogue = std::map<std::string, Offer>;
 Catalogue loadCatalogue(const Resources& resources);
 
 /// Balances and owned items.
+///
+/// Each order is remembered with what it was charged, so that a repeat, sent by a device that never heard the answer,
+/// is answered as the order was and not paid again. A device sends its unanswered orders again at each login, so they
+/// are kept for `kOrderMemory`, however many come after them.
 class Shop {
 public:
-    Shop(Database& database, Catalogue catalogue) : database_(database), catalogue_(std::move(catalogue)) {}
+    static constexpr std::chrono::days kOrderMemory{400};
+
+    /// Stamps the orders of a database from before orders had a time as placed now.
+    Shop(Database& database, Catalogue catalogue, const Clock& clock);
 
     backend::Inventory inventory(const std::string& account) const;
     /// The new balance.
@@ -33,12 +41,14 @@ public:
 
 private:
     int changeBalance(const std::string& account, const std::string& currency, int by);
-    bool isKnownOrder(const std::string& account, const std::string& orderId, const std::string& item) const;
+    std::optional<backend::Receipt> recordedOrder(const std::string& account, const std::string& orderId,
+                                                  const backend::Purchase& purchase) const;
     /// False when it has been seen before.
-    bool recordOrder(const std::string& account, const std::string& orderId, const std::string& item);
+    bool recordOrder(const std::string& account, const std::string& orderId, const backend::Purchase& terms);
 
     Database& database_;
     Catalogue catalogue_;
+    const Clock& clock_;
 };
 
 }  // namespace varlo::server

@@ -10,7 +10,7 @@
 namespace varlo::server {
 namespace {
 
-constexpr int kSchemaVersion = 4;
+constexpr int kSchemaVersion = 5;
 constexpr const char* kSchema = R"(
     CREATE TABLE accounts (
         id TEXT PRIMARY KEY,
@@ -34,7 +34,9 @@ constexpr const char* kSchema = R"(
     CREATE TABLE balances (account TEXT, currency TEXT, amount INTEGER NOT NULL CHECK (amount BETWEEN 0 AND 2147483647),
         PRIMARY KEY (account, currency));
     CREATE TABLE items (account TEXT, item TEXT, PRIMARY KEY (account, item));
-    CREATE TABLE orders (account TEXT, id TEXT, item TEXT, PRIMARY KEY (account, id, item));
+    CREATE TABLE orders (account TEXT, id TEXT, item TEXT, currency TEXT, price INTEGER, placed INTEGER,
+        PRIMARY KEY (account, id, item));
+    CREATE INDEX orders_by_age ON orders (account, placed);
 
     CREATE TABLE cloud_values (section TEXT, owner TEXT, value TEXT NOT NULL, PRIMARY KEY (section, owner));
     CREATE TABLE cloud_children (id INTEGER PRIMARY KEY AUTOINCREMENT, key TEXT AS (printf('%016x', id)),
@@ -56,6 +58,14 @@ constexpr std::array kMigrations{
     // Names are compared in a new way, and the directory fills in what they look like again.
     R"(
         UPDATE accounts SET name_skeleton = NULL;
+    )",
+    // What each order was charged, and when. The shop stamps the orders from before with the time that it first sees
+    // them.
+    R"(
+        ALTER TABLE orders ADD COLUMN currency TEXT;
+        ALTER TABLE orders ADD COLUMN price INTEGER;
+        ALTER TABLE orders ADD COLUMN placed INTEGER;
+        CREATE INDEX orders_by_age ON orders (account, placed);
     )",
 };
 static_assert(kMigrations.size() == kSchemaVersion - 1);

@@ -1,4 +1,5 @@
 #include "engine/core/resources.h"
+#include "engine/device/platform.h"
 #include "game/account/records.h"
 #include "game/match/records/level_info.h"
 #include "server/accounts/shop.h"
@@ -10,6 +11,11 @@ namespace {
 using namespace std::chrono_literals;
 using account::OfflinePurchaseItem;
 using testing::ElementsAre;
+
+/// The purchases and fees whose answer it does not know yet.
+std::vector<account::Order> ordersOf(Device& device) {
+    return account::Orders::fromJson(device.settings().getString("player_orders")).value().orders;
+}
 
 struct Wallet : testing::Test {
     void buy(int cost, const char* currency, const char* item, const char* type, const char* version = "1.0.1") {
@@ -39,7 +45,8 @@ TEST_F(Wallet, OverlappingPurchasesEachGetTheirOwnAnswerAndAreStored) {
     });
     ann.wait(0.5f);
     EXPECT_THAT(answers, ElementsAre("gold_ticket_exchange", "no", "1", "fee"));
-    EXPECT_EQ(ann.settings().getInt("player_coins"), 25);
+    // The exchange pays out its own coins.
+    EXPECT_EQ(ann.settings().getInt("player_coins"), 50 + 5 - 15 - 10);
     EXPECT_EQ(ann.settings().getInt("player_tickets_g", -1), 0);
     EXPECT_EQ(ann.settings().getString("unlocked_chats"), "0,1");
     EXPECT_THAT(inventoryOnServer(ann).items, ElementsAre("Chat_1"));
@@ -50,11 +57,11 @@ TEST_F(Wallet, AReplayWhoseAnswerWasLostIsNeitherPaidAgainNorRefunded) {
     goOffline();
     exchange();
     ann.network() = {.delay = 200ms};
-    driver.waitUntil("the replay", [&] { return ann.settings().has("player_offline_order"); });
+    driver.waitUntil("the replay", [&] { return !ordersOf(ann).empty() && ordersOf(ann)[0].sent; });
     ann.wait(0.3f).network().reach = Reach::Cut;
     ann.wait(0.1f).network() = {};
     EXPECT_EQ(inventoryOnServer(relaunch(ann)).currencies.at("GT"), 2);
-    EXPECT_EQ(ann.settings().getString("player_offline_purchases"), R"({"purchases":[]})");
+    EXPECT_TRUE(ordersOf(ann).empty());
 }
 
 TEST_F(Wallet, WhatWasWonOfflinePaysForWhatWasBoughtOffline) {
@@ -79,9 +86,7 @@ TEST_F(Wallet, AReplayThatTheBackendCannotCoverIsRevokedAndKeptForTheNextLogin) 
     for (int login = 0; login < 2; ++login) {
         EXPECT_THAT(playerOf(relaunch(ann)).unlockedChats, ElementsAre(0));
         EXPECT_EQ(playerOf(ann).playerCoins, 0);
-        EXPECT_EQ(
-            account::OfflinePurchases::fromJson(ann.settings().getString("player_offline_purchases"))->purchases.size(),
-            2U);
+        EXPECT_EQ(ordersOf(ann).size(), 2U);
         EXPECT_TRUE(inventoryOnServer(ann).items.empty());
     }
 }
@@ -99,7 +104,7 @@ TEST_F(Wallet, AReplayOfWhatWasBoughtAgainOnlineGivesBackWhatItTookHere) {
 
     EXPECT_EQ(playerOf(relaunch(ann)).playerCoins, 30);
     EXPECT_TRUE(playerOf(ann).hasItem("Cat"));
-    EXPECT_EQ(ann.settings().getString("player_offline_purchases"), R"({"purchases":[]})");
+    EXPECT_TRUE(ordersOf(ann).empty());
 }
 
 TEST_F(Wallet, APurchaseAndAnExchangeWhoseAnswersWereLostArePaidOnceOnBothSides) {
@@ -156,7 +161,7 @@ TEST_F(Wallet, AReplayRefusedForGoodGivesItsCoinsBackAndTheNextOneGoesOn) {
         EXPECT_EQ(playerOf(device).playerCoins, refused.cost);
         EXPECT_FALSE(playerOf(device).hasItem("Nobody"));
         EXPECT_THAT(playerOf(device).unlockedChats, ElementsAre(0));
-        EXPECT_EQ(device.settings().getString("player_offline_purchases"), R"({"purchases":[]})");
+        EXPECT_TRUE(ordersOf(device).empty());
     }
 }
 
@@ -164,11 +169,7 @@ TEST_F(Wallet, AnExchangeRefusedForGoodTakesBackTheCoinsThatItPaidOut) {
     constexpr int kTickets = 2;  // at a price of one each, which the catalogue does not sell
     playerOf(ann).addGoldTickets(kTickets);
     goOffline();
-    playerOf(ann).makePurchase(kTickets, "GT", "gold_ticket_exchange", "CurrencyExchange", "1.0.1", false,
-                               [this](bool paid, const std::string&) {
-                                   // As the calendar does.
-                                   if (paid) playerOf(ann).addCoins(5 * kTickets);
-                               });
+    playerOf(ann).makePurchase(kTickets, "GT", "gold_ticket_exchange", "CurrencyExchange", "1.0.1", false, {});
     EXPECT_EQ(playerOf(ann).playerCoins, 5 * kTickets);
 
     ann.network() = {};
@@ -176,7 +177,133 @@ TEST_F(Wallet, AnExchangeRefusedForGoodTakesBackTheCoinsThatItPaidOut) {
     EXPECT_EQ(playerOf(ann).playerCoins, 0);
     EXPECT_EQ(playerOf(ann).playerTicketsGold, kTickets);
     EXPECT_EQ(inventoryOnServer(ann).currencies.at("CN"), 0);
-    EXPECT_EQ(ann.settings().getString("player_offline_purchases"), R"({"purchases":[]})");
+    EXPECT_TRUE(ordersOf(ann).empty());
+}
+
+TEST_F(Wallet, AQueuedPurchaseRefusedForGoodIsPutAwayAsWellAsPaidBack) {
+    // Each at a price that the server no longer asks, and in use when the server refuses it.
+    const struct {
+        OfflinePurchaseItem item;
+        std::string account::PlayerHandler::*inUse;
+        const char* fallback;
+    } cases[] = {
+        {{"WhiteRabbitMallet", "Mallet", "CN", "1.0.1", 140}, &account::PlayerHandler::malletType, "BasicMallet"},
+        {{"BeachBall", "Ball", "CN", "1.0.1", 55}, &account::PlayerHandler::ballType, "BasicBall"},
+        {{"Gardener", "ProfilePicture", "CN", "1.0.2", 5}, &account::PlayerHandler::profilePicName, "DefaultFemale"},
+    };
+    for (const auto& [item, inUse, fallback] : cases) {
+        SCOPED_TRACE(item.item_id);
+        Device& device = named(driver, item.item_type);
+        account::PlayerHandler& player = playerOf(device);
+        player.addCoins(item.cost);
+        device.wait(0.1f).network().reach = Reach::Cut;
+        device.wait(0.1f);
+        player.makePurchase(item.cost, item.currency_type, item.item_id, item.item_type, item.catalog_version, false,
+                            {});
+        if (item.item_type == "Mallet") player.setPlayerMallet(item.item_id);
+        if (item.item_type == "Ball") player.setPlayerBall(item.item_id);
+        if (item.item_type == "ProfilePicture") player.setProfilePicture(item.item_id);
+
+        device.network() = {};
+        account::PlayerHandler& later = playerOf(relaunch(device));
+        EXPECT_EQ(later.playerCoins, item.cost);
+        EXPECT_FALSE(later.hasItem(item.item_id));
+        EXPECT_EQ(later.*inUse, fallback);
+        EXPECT_EQ(playerOf(relaunch(device)).*inUse, fallback);
+    }
+}
+
+/// An exchange that the server refuses for good, as one whose catalogue it no longer sells.
+constexpr const char* kWithdrawnCatalogue = "1.0.0";
+
+TEST_F(Wallet, AnExchangeRefusedForGoodLeavesBothSidesWithTheTicketAndWithoutItsCoins) {
+    playerOf(ann).addCoins(10);
+    playerOf(ann).addGoldTickets(1);
+    goOffline();
+    buy(1, "GT", "gold_ticket_exchange", "CurrencyExchange", kWithdrawnCatalogue);
+    EXPECT_EQ(playerOf(ann).playerCoins, 15);
+
+    ann.network() = {};
+    for (int run = 0; run < 2; ++run) {
+        const backend::Inventory inventory = inventoryOnServer(relaunch(ann));
+        EXPECT_EQ(playerOf(ann).playerCoins, 10);
+        EXPECT_EQ(playerOf(ann).playerTicketsGold, 1);
+        EXPECT_EQ(inventory.currencies.at("CN"), 10);
+        EXPECT_EQ(inventory.currencies.at("GT"), 1);
+    }
+}
+
+TEST_F(Wallet, WhatTheCoinsOfARefusedExchangeBoughtIsTakenBackWithThem) {
+    playerOf(ann).addCoins(5);
+    playerOf(ann).addGoldTickets(1);
+    goOffline();
+    buy(1, "GT", "gold_ticket_exchange", "CurrencyExchange", kWithdrawnCatalogue);
+    buy(10, "CN", "Gardener", "ProfilePicture", "1.0.2");
+    EXPECT_EQ(playerOf(ann).playerCoins, 0);
+    EXPECT_TRUE(playerOf(ann).hasItem("Gardener"));
+
+    ann.network() = {};
+    const backend::Inventory inventory = inventoryOnServer(relaunch(ann));
+    EXPECT_EQ(playerOf(ann).playerCoins, 5);
+    EXPECT_EQ(playerOf(ann).playerTicketsGold, 1);
+    EXPECT_FALSE(playerOf(ann).hasItem("Gardener"));
+    EXPECT_EQ(inventory.currencies.at("CN"), 5);
+    EXPECT_TRUE(inventory.items.empty());
+}
+
+TEST_F(Wallet, AnOrderIsSentUnderItsOwnAccountOnly) {
+    playerOf(ann).addCoins(30);
+    ann.wait(0.5f).network() = {.delay = 200ms};
+    buy(30, "CN", "Cat", "ProfilePicture", "1.0.2");
+    // The purchase has reached the server, and its answer is on the way.
+    ann.wait(0.3f).network().reach = Reach::Cut;
+    const std::string deviceId = ann.wait(0.1f).context().get<device::DeviceInfo>().id;
+    ann.quit();
+
+    // Meanwhile another account takes this device, which logs in to it at the next launch.
+    Device& bea = named(driver, "bea");
+    playerOf(bea).addCoins(40);
+    bool linked = false;
+    bea.context().get<backend::Backend>().linkDevice(backend::DeviceKind::Android, deviceId, true,
+                                                     [&](const auto&) { linked = true; });
+    driver.waitUntil("the link", [&] { return linked; });
+    ann.network() = {};
+    Device& later = driver.regular("ann").wait(5);
+    ASSERT_EQ(playerOf(later).playfabID, playerOf(bea).playfabID);
+
+    const backend::Inventory inventory = inventoryOnServer(later);
+    EXPECT_EQ(inventory.currencies.at("CN"), 40);
+    EXPECT_TRUE(inventory.items.empty());
+}
+
+TEST_F(Wallet, WhatAnEarlierVersionLeftQueuedOrUnansweredIsSettledOnce) {
+    playerOf(ann).addCoins(30);
+    // Taken by the server, whose answer the earlier version never heard.
+    std::optional<Result<backend::Receipt>> taken;
+    ann.wait(0.1f).context().get<backend::Backend>().purchase({"Gardener", "CN", 10, "1.0.2"}, "lost-1",
+                                                              [&](const auto& receipt) { taken = receipt; });
+    driver.waitUntil("the purchase", [&] { return taken.has_value(); });
+    ASSERT_TRUE(*taken);
+    ann.quit();
+    ann.settings().setString("player_unanswered_orders",
+                             R"({"orders":[{"order_id":"lost-1","item_id":"Gardener","item_type":"ProfilePicture",)"
+                             R"("currency_type":"CN","catalog_version":"1.0.2","cost":10,"refund":false}]})");
+    ann.settings().setString("player_offline_purchases",
+                             R"({"purchases":[{"item_id":"Captain","item_type":"ProfilePicture",)"
+                             R"("currency_type":"CN","catalog_version":"1.0.2","cost":10}]})");
+    ann.settings().setInt("player_coins", 20);
+    ann.settings().setInt("StoreItemID_Captain", 1);
+
+    for (int run = 0; run < 2; ++run) {
+        const backend::Inventory inventory = inventoryOnServer(relaunch(ann));
+        EXPECT_EQ(playerOf(ann).playerCoins, 10);
+        EXPECT_EQ(inventory.currencies.at("CN"), 10);
+        EXPECT_THAT(inventory.items, ElementsAre("Gardener", "Captain"));
+        EXPECT_TRUE(playerOf(ann).hasItem("Gardener"));
+        EXPECT_FALSE(ann.settings().has("player_unanswered_orders"));
+        EXPECT_FALSE(ann.settings().has("player_offline_purchases"));
+        EXPECT_TRUE(ordersOf(ann).empty());
+    }
 }
 
 TEST_F(Wallet, DailyTicketsGrowToFiveAndFallBackAfterAGap) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/temp_folder.h"
 #include "server/core/refusal.h"
+#include "support/old_database.h"
 
 namespace varlo::test {
 namespace {
@@ -29,10 +30,7 @@ TEST(Directory, NamesGivenBeforeTheServerComparedLookAlikesAreComparedToo) {
         Directory directory{database, secrets};
         directory.rename(directory.createAccount(backend::DeviceKind::Android, "ann"), "paul ann");
         // As a server that did not keep what names look like left its file.
-        database.run("DROP INDEX accounts_by_name_skeleton");
-        database.run("ALTER TABLE accounts DROP COLUMN name_skeleton");
-        database.run("DROP TABLE unlinked_devices");
-        database.run("PRAGMA user_version = 1");
+        makeOfVersion(database, 1);
     }
     Database database{file};
     Directory directory{database, secrets};
@@ -54,7 +52,7 @@ TEST(Directory, ANameGivenUnderOlderRulesStaysItsOwnersAndIsComparedTheNewWay) {
         // As a server that took fullwidth letters, and told them from plain ones, left its file.
         database.run("UPDATE accounts SET display_name = ?, name_skeleton = ? WHERE id = ?",
                      {fullwidth, fullwidth, ann});
-        database.run("PRAGMA user_version = 3");
+        makeOfVersion(database, 3);
     }
     Database database{file};
     Directory directory{database, secrets};
@@ -77,8 +75,7 @@ TEST(Directory, AResetOnAFileFromBeforeItRememberedDevicesKeepsThemOutUntilEachI
         ann = directory.createAccount(DeviceKind::Android, "phone");
         directory.linkDevice(ann, DeviceKind::IOS, "tablet", false);
         directory.linkSocial(ann, "social-1", false);
-        database.run("DROP TABLE unlinked_devices");
-        database.run("PRAGMA user_version = 2");
+        makeOfVersion(database, 2);
     }
     Database database{file};
     Directory directory{database, secrets};

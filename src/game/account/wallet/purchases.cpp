@@ -1,5 +1,6 @@
 #include "game/account/wallet/purchases.h"
 
+#include <climits>
 #include <utility>
 
 #include "engine/core/analytics.h"
@@ -8,7 +9,9 @@
 #include "engine/core/world.h"
 #include "engine/ui/widgets/text.h"
 #include "game/account/account_parts.h"
+#include "game/account/profile/picture_catalogue.h"
 #include "game/account/settings_keys.h"
+#include "game/match/records/item_catalogue.h"
 #include "game/match/records/level_curve.h"
 #include "game/net/popups/error_popup.h"
 
@@ -23,9 +26,15 @@ const char* analyticsWord(const std::string& currency) {
     return currency == backend::kRegularTickets ? "Regular Ticket " : "Coin ";
 }
 
-/// An exchange pays out through its caller, and a fee buys a seat, not an item.
+/// An exchange pays out coins, and a fee buys a seat, not an item.
 bool grantsNothing(const std::string& purchaseType) {
     return purchaseType == kExchange || purchaseType == kRoomFee;
+}
+
+/// The coins that an exchange gives for its tickets; nothing for anything else.
+int payoutOf(const OfflinePurchaseItem& item) {
+    if (item.item_type != kExchange) return 0;
+    return static_cast<int>(std::min<int64_t>(int64_t{kCoinsPerGoldTicket} * item.cost, INT_MAX));
 }
 
 backend::Purchase termsOf(const OfflinePurchaseItem& item) {
@@ -68,21 +77,20 @@ void Purchases::makePurchase(const OfflinePurchaseItem& item, bool isReplay, con
         return complete(done, false, item.item_id);
     }
     report(item);
-    if (isReplay)
-        return replay(item,
-                      [done, id = item.item_id](Replay outcome) { complete(done, outcome == Replay::Bought, id); });
-    const UnansweredOrder order = orderFor(item);
+    const std::optional<Order> unanswered = unansweredLike(item);
     if (!backend().loggedIn()) {
         // Bought here as well, it would be paid twice if the backend did take the one it never answered.
-        if (isUnanswered(order.order_id)) {
-            showFailure(Outcome::Lost, {});
+        if (unanswered || parts().wallet.balance(item.currency_type) < item.cost) {
+            if (unanswered) showFailure(Outcome::Lost, {});
             return complete(done, false, item.item_id);
         }
-        buyOffline(item);
+        buyHere(newOrder(item));
         return complete(done, true, item.item_id);
     }
-    send(order, true, [this, done, id = item.item_id](Outcome outcome, const ServiceError* error) {
-        if (error) showFailure(outcome, *error);
+    const Order order = unanswered.value_or(newOrder(item));
+    if (!unanswered) update(order);
+    send(order.order_id, [this, done, id = item.item_id](Outcome outcome, const ServiceError* error) {
+        if (error && outcome != Outcome::Paid) showFailure(outcome, *error);
         complete(done, outcome == Outcome::Paid, id);
     });
 }
@@ -98,67 +106,136 @@ void Purchases::report(const OfflinePurchaseItem& item) {
         analytics().send(event->second, {{"Type", item.item_id}, {"Currency", analyticsWord(item.currency_type)}});
 }
 
-void Purchases::buyOffline(const OfflinePurchaseItem& item) {
-    OfflinePurchases queue = offlineQueue();
-    queue.purchases.push_back(item);
+/// Paid and granted at once, and sent once the backend is back.
+void Purchases::buyHere(Order order) {
+    order.paid_here = true;
+    Orders list = orders();
+    list.orders.push_back(order);
     settings().together([&] {
-        parts().wallet.remove(item.currency_type, item.cost);
-        settings().setString(keys::kOfflinePurchases, queue.toJson());
-        if (item.item_type != kExchange) parts().wallet.setOwned(item.item_type, item.item_id, true);
+        parts().wallet.remove(order.item.currency_type, order.item.cost);
+        grant(order.item);
+        store(list);
     });
 }
 
-/// Kept as unanswered before it leaves, so that a process that dies before the answer still knows to ask again.
-void Purchases::send(const UnansweredOrder& order, bool awaited,
-                     const std::function<void(Outcome, const ServiceError*)>& then) {
-    UnansweredOrders list = unanswered();
-    const auto same = [&](const UnansweredOrder& each) { return each.order_id == order.order_id; };
-    if (std::ranges::none_of(list.orders, same)) {
-        list.orders.push_back(order);
-        storeUnanswered(list);
-    }
-    inFlight_.insert(order.order_id);
-    backend().purchase(termsOf(order.item), order.order_id,
-                       guarded(*this, [this, id = order.order_id, awaited, then](const auto& receipt) {
-                           inFlight_.erase(id);
-                           const Outcome outcome = settle(id, awaited, receipt);
-                           then(outcome, outcome == Outcome::Paid ? nullptr : &receipt.error());
+/// Stored as sent before it leaves, so that a process that dies before the answer still knows to ask again.
+void Purchases::send(const std::string& orderId, const std::function<void(Outcome, const ServiceError*)>& then) {
+    std::optional<Order> order = find(orderId);
+    if (!order) return;
+    if (!std::exchange(order->sent, true)) update(*order);
+    inFlight_.insert(orderId);
+    backend().purchase(termsOf(order->item), orderId,
+                       guarded(*this, [this, orderId, then](const Result<backend::Receipt>& receipt) {
+                           inFlight_.erase(orderId);
+                           const Outcome outcome = answer(orderId, receipt);
+                           then(outcome, receipt ? nullptr : &receipt.error());
                        }));
 }
 
-Purchases::Outcome Purchases::settle(const std::string& orderId, bool awaited,
-                                     const Result<backend::Receipt>& receipt) {
-    // Bought on another device, or by a request whose answer was lost: it is the player's, and is not paid twice.
+/// Whatever the answer, the player ends with what was bought or with what it cost, never with neither for good.
+Purchases::Outcome Purchases::answer(const std::string& orderId, const Result<backend::Receipt>& receipt) {
+    // Bought on another device, or by a request whose answer was lost: a repeat of an order that the backend took is
+    // answered with its receipt, so this one took nothing.
     const bool ownedAlready = receipt.failedWith(ServiceError::AlreadyOwned);
     if (!receipt && !ownedAlready) log().error("Error: Failed to start purchase:{}", receipt.error().report());
-    if (isLost(receipt)) return Outcome::Lost;
+    const std::optional<Order> order = find(orderId);
+    // Another answer to it has settled it already.
+    if (!order) return receipt || ownedAlready ? Outcome::Paid : Outcome::Refused;
+    // One sent just before a switch to another account waits for its own account's next login.
+    if (isLost(receipt) || order->account != player().playfabID) return Outcome::Lost;
 
-    const std::optional<UnansweredOrder> order = takeUnanswered(orderId);
-    if (!receipt && !ownedAlready) {
-        if (const auto fee = liveFee(orderId)) fee->state = RoomFee::State::Unpaid;
+    if (receipt || ownedAlready) {
+        pay(*order, ownedAlready ? std::nullopt : std::optional{receipt->unitPrice});
+        return Outcome::Paid;
+    }
+    const bool forGood = isRefusedForGood(receipt);
+    const auto fee = liveFee(orderId);
+    if (!order->paid_here) {
+        if (fee) fee->state = RoomFee::State::Unpaid;
+        forget(orderId);
         return Outcome::Refused;
     }
-    // Without the order, another answer to it has paid for it already.
-    if (order) pay(*order, ownedAlready ? 0 : receipt->unitPrice, awaited);
-    return Outcome::Paid;
+    // Short of coins on the backend, it keeps what it cost and its place, and is tried again at each login.
+    if (!forGood) {
+        Order kept = *order;
+        kept.sent = false;
+        settings().together([&] {
+            if (receipt.failedWith(ServiceError::InsufficientFunds)) takeBack(kept.item);
+            update(kept);
+        });
+        return Outcome::Kept;
+    }
+    settings().together([&] {
+        takeBack(order->item);
+        parts().wallet.changeHere(order->item.currency_type, order->item.cost);
+        payBackExchange(*order);
+        forget(orderId);
+    });
+    return Outcome::Refused;
 }
 
-void Purchases::pay(const UnansweredOrder& order, int price, bool awaited) {
+void Purchases::pay(const Order& order, std::optional<int> price) {
     const OfflinePurchaseItem& item = order.item;
-    log().info("Purchase Success isOffline:false item_ID:{} Currency:{} Price:{}", item.item_id, item.currency_type,
-               price);
+    log().info("Purchase Success isOffline:{} item_ID:{} Currency:{} Price:{}", order.paid_here, item.item_id,
+               item.currency_type, price.value_or(0));
     const std::shared_ptr<RoomFee> fee = liveFee(order.order_id);
     const bool refund = order.refund || (fee && fee->refundOwed);
     Wallet& wallet = parts().wallet;
     settings().together([&] {
-        wallet.remove(item.currency_type, price);
+        if (!order.paid_here) {
+            wallet.remove(item.currency_type, price.value_or(0));
+            grant(item);
+        } else if (!price) {
+            // Owned already: what it took here comes back.
+            wallet.changeHere(item.currency_type, item.cost);
+        }
+        // Taken back once for want of funds, it is the player's again.
         if (!grantsNothing(item.item_type)) wallet.setOwned(item.item_type, item.item_id, true);
+        // The coins of an exchange were given here; the backend learns of them only now that it is paid.
+        wallet.addOnBackend(backend::kCoins, payoutOf(item));
         if (refund) wallet.add(item.currency_type, item.cost);
-        // The one who asked for it was told that it failed, and pays out nothing.
-        if (!awaited && item.item_type == kExchange) wallet.add(backend::kCoins, kCoinsPerGoldTicket * item.cost);
+        forget(order.order_id);
     });
     if (fee) fee->state = refund ? RoomFee::State::Refunded : RoomFee::State::Paid;
     log().info("Successfully purchased");
+}
+
+void Purchases::grant(const OfflinePurchaseItem& item) {
+    if (!grantsNothing(item.item_type)) parts().wallet.setOwned(item.item_type, item.item_id, true);
+    parts().wallet.changeHere(backend::kCoins, payoutOf(item));
+}
+
+/// No longer owned, and no longer in use either.
+void Purchases::takeBack(const OfflinePurchaseItem& item) {
+    if (grantsNothing(item.item_type)) return;
+    parts().wallet.setOwned(item.item_type, item.item_id, false);
+    PlayerHandler& self = player();
+    if (item.item_type == "Ball" && self.ballType == item.item_id) self.setPlayerBall(match::kBasicBall);
+    if (item.item_type == "Mallet" && self.malletType == item.item_id) self.setPlayerMallet(match::kBasicMallet);
+    if (item.item_type == "ProfilePicture" && self.profilePicName == item.item_id)
+        self.setProfilePicture(kDefaultFemale);
+}
+
+/// An exchange refused for good takes back the coins that it gave. Those that have been spent here since were spent
+/// on purchases that are not sent yet, and those are cancelled, newest first, as far as it takes.
+void Purchases::payBackExchange(const Order& exchange) {
+    const int owed = payoutOf(exchange.item);
+    Wallet& wallet = parts().wallet;
+    Orders list = orders();
+    for (auto later = list.orders.rbegin(); later != list.orders.rend(); ++later) {
+        if (wallet.balance(backend::kCoins) >= owed) break;
+        const OfflinePurchaseItem& item = later->item;
+        if (!later->paid_here || later->sent || later->account != exchange.account ||
+            item.currency_type != backend::kCoins || inFlight_.contains(later->order_id))
+            continue;
+        log().info("Cancelled the purchase of {}, paid with the coins of a refused exchange", item.item_id);
+        takeBack(item);
+        wallet.changeHere(item.currency_type, item.cost);
+        later->order_id.clear();
+    }
+    std::erase_if(list.orders, [](const Order& order) { return order.order_id.empty(); });
+    store(list);
+    wallet.changeHere(backend::kCoins, -owed);
 }
 
 void Purchases::showFailure(Outcome outcome, const ServiceError& error) {
@@ -180,13 +257,16 @@ void Purchases::payForRoom(const std::shared_ptr<RoomFee>& fee, const Completion
         if (paid) fee->state = State::Paid;
         return complete(done, paid);
     }
-    if (fee->orderId.empty()) fee->orderId = newOrderId();
+    Order order = newOrder(itemOf(*fee));
+    if (fee->orderId.empty()) fee->orderId = order.order_id;
+    order.order_id = fee->orderId;
+    order.refund = fee->refundOwed;
+    if (!find(order.order_id)) update(order);
     fee->state = State::Sent;
     // The fees of matches that are over have nothing left to follow.
     std::erase_if(fees_, [](const auto& entry) { return entry.second.expired(); });
     fees_[fee->orderId] = fee;
-    send({fee->orderId, itemOf(*fee), fee->refundOwed}, true,
-         [done](Outcome outcome, const ServiceError*) { complete(done, outcome == Outcome::Paid); });
+    send(fee->orderId, [done](Outcome outcome, const ServiceError*) { complete(done, outcome == Outcome::Paid); });
 }
 
 void Purchases::refundRoomFee(const std::shared_ptr<RoomFee>& fee) {
@@ -195,61 +275,131 @@ void Purchases::refundRoomFee(const std::shared_ptr<RoomFee>& fee) {
         fee->state = RoomFee::State::Refunded;
     } else if (fee->state == RoomFee::State::Sent && !std::exchange(fee->refundOwed, true)) {
         // Stored with the order, for a receipt that only a later run receives.
-        UnansweredOrders list = unanswered();
-        for (UnansweredOrder& order : list.orders) order.refund |= order.order_id == fee->orderId;
-        storeUnanswered(list);
+        if (std::optional<Order> order = find(fee->orderId)) {
+            order->refund = true;
+            update(*order);
+        }
     }
 }
 
-void Purchases::settleUnanswered(const std::function<void()>& next) {
-    const UnansweredOrders list = unanswered();
-    if (list.orders.empty()) return next();
-    if (std::exchange(settling_, true)) return;
-    send(list.orders.front(), false, [this, next](Outcome outcome, const ServiceError*) {
-        settling_ = false;
-        if (outcome != Outcome::Lost) settleUnanswered(next);
+int Purchases::unsentChange(const std::string& currency) const {
+    int change = 0;
+    for (const Order& order : orders().orders) {
+        if (!order.paid_here || order.sent || order.account != player().playfabID) continue;
+        if (order.item.currency_type == currency) change = match::addSaturating(change, order.item.cost);
+        if (currency == backend::kCoins) change = match::addSaturating(change, -payoutOf(order.item));
+    }
+    return change;
+}
+
+void Purchases::settle(const Merge& merge) {
+    const std::string account = player().playfabID;
+    if (std::exchange(settlingFor_, account) == account) return;
+    // Made before any login, or by an earlier version that did not say for whom: this account's, which came first.
+    Orders list = orders();
+    for (Order& order : list.orders)
+        if (order.account.empty()) order.account = account;
+    store(list);
+    settleNext(account, true, merge);
+}
+
+void Purchases::settleNext(const std::string& account, bool beforeMerge, const Merge& merge) {
+    // A loop of an account that has since been left stops here; the one of the account that followed goes on.
+    if (player().playfabID != account) return;
+    const auto stop = [this] { settlingFor_.reset(); };
+    if (!backend().loggedIn()) return stop();
+    const Orders list = orders();
+    const auto next = std::ranges::find_if(list.orders, [&](const Order& order) {
+        return order.account == account && !inFlight_.contains(order.order_id) && (order.sent || !beforeMerge);
+    });
+    if (next == list.orders.end()) {
+        if (!beforeMerge) return stop();
+        return merge(guarded(*this, [this, account, merge] { settleNext(account, false, merge); }));
+    }
+    send(next->order_id, [this, account, beforeMerge, merge, stop](Outcome outcome, const ServiceError*) {
+        if (player().playfabID != account) return;
+        if (outcome == Outcome::Lost || (outcome == Outcome::Kept && !beforeMerge)) return stop();
+        settleNext(account, beforeMerge, merge);
     });
 }
 
-UnansweredOrders Purchases::unanswered() const {
-    const auto list = UnansweredOrders::fromJson(settings().getString(keys::kUnansweredOrders));
-    if (!list) log().warning("Skipped the malformed list of unanswered orders");
-    return list.value_or(UnansweredOrders{});
+Orders Purchases::orders() const {
+    if (settings().has(keys::kOfflinePurchases) || settings().has(keys::kUnansweredOrders)) moveEarlierLists();
+    const auto list = Orders::fromJson(settings().getString(keys::kOrders));
+    if (!list) log().warning("Skipped the malformed list of orders");
+    return list.value_or(Orders{});
 }
 
-void Purchases::storeUnanswered(const UnansweredOrders& list) {
-    if (list.orders.empty()) return settings().remove(keys::kUnansweredOrders);
-    settings().setString(keys::kUnansweredOrders, list.toJson());
+/// The queue of purchases made offline and the orders sent without an answer, as earlier versions kept them. Neither
+/// says for which account; the next login takes them on.
+void Purchases::moveEarlierLists() const {
+    Orders list = Orders::fromJson(settings().getString(keys::kOrders)).value_or(Orders{});
+    const auto unanswered = UnansweredOrders::fromJson(settings().getString(keys::kUnansweredOrders));
+    if (!unanswered) log().warning("Skipped the malformed list of unanswered orders");
+    for (const auto& [id, item, refund] : unanswered.value_or(UnansweredOrders{}).orders)
+        list.orders.push_back({.order_id = id, .item = item, .sent = true, .refund = refund});
+
+    const auto queue = OfflinePurchases::fromJson(settings().getString(keys::kOfflinePurchases));
+    if (!queue) log().warning("Skipped the malformed queue of offline purchases");
+    // The oldest entry may have been sent under this id.
+    std::string oldest = settings().getString(keys::kOfflineOrder);
+    for (const OfflinePurchaseItem& item : queue.value_or(OfflinePurchases{}).purchases) {
+        const bool sent = !oldest.empty();
+        list.orders.push_back({.order_id = sent ? std::exchange(oldest, {}) : newOrderId(),
+                               .item = item,
+                               .paid_here = true,
+                               .sent = sent});
+    }
+    settings().together([&] {
+        store(list);
+        for (const char* earlier : {keys::kOfflinePurchases, keys::kOfflineOrder, keys::kUnansweredOrders})
+            settings().remove(earlier);
+    });
 }
 
-UnansweredOrder Purchases::orderFor(const OfflinePurchaseItem& item) {
+void Purchases::store(const Orders& list) const {
+    if (list.orders.empty()) return settings().remove(keys::kOrders);
+    settings().setString(keys::kOrders, list.toJson());
+}
+
+std::optional<Order> Purchases::find(const std::string& orderId) const {
+    const Orders list = orders();
+    const auto found = std::ranges::find(list.orders, orderId, &Order::order_id);
+    return found == list.orders.end() ? std::nullopt : std::optional{*found};
+}
+
+void Purchases::update(const Order& order) {
+    Orders list = orders();
+    const auto found = std::ranges::find(list.orders, order.order_id, &Order::order_id);
+    found == list.orders.end() ? list.orders.push_back(order) : void(*found = order);
+    store(list);
+}
+
+void Purchases::forget(const std::string& orderId) {
+    Orders list = orders();
+    std::erase_if(list.orders, [&](const Order& order) { return order.order_id == orderId; });
+    store(list);
+}
+
+Order Purchases::newOrder(const OfflinePurchaseItem& item) const {
+    return {.order_id = newOrderId(), .account = player().playfabID, .item = item};
+}
+
+std::optional<Order> Purchases::unansweredLike(const OfflinePurchaseItem& item) const {
     // One still under way is another purchase of the same item, which must not pass for this one.
-    const auto same = [&](const UnansweredOrder& order) {
+    const auto same = [&](const Order& order) {
         const OfflinePurchaseItem& other = order.item;
-        return !inFlight_.contains(order.order_id) && other.item_id == item.item_id &&
+        return order.sent && !order.paid_here && order.account == player().playfabID &&
+               !inFlight_.contains(order.order_id) && other.item_id == item.item_id &&
                other.item_type == item.item_type && other.currency_type == item.currency_type &&
                other.catalog_version == item.catalog_version && other.cost == item.cost;
     };
-    const UnansweredOrders list = unanswered();
+    const Orders list = orders();
     const auto found = std::ranges::find_if(list.orders, same);
-    return found != list.orders.end() ? *found : UnansweredOrder{newOrderId(), item};
+    return found == list.orders.end() ? std::nullopt : std::optional{*found};
 }
 
-bool Purchases::isUnanswered(const std::string& orderId) const {
-    return std::ranges::count(unanswered().orders, orderId, &UnansweredOrder::order_id) > 0;
-}
-
-std::optional<UnansweredOrder> Purchases::takeUnanswered(const std::string& orderId) {
-    UnansweredOrders list = unanswered();
-    const auto found = std::ranges::find(list.orders, orderId, &UnansweredOrder::order_id);
-    if (found == list.orders.end()) return std::nullopt;
-    UnansweredOrder order = *found;
-    list.orders.erase(found);
-    storeUnanswered(list);
-    return order;
-}
-
-std::string Purchases::newOrderId() {
+std::string Purchases::newOrderId() const {
     const auto now = player().service<Clock>().utcNow().time_since_epoch().count();
     return fmt::format("{}-{:x}", now, player().random().bits());
 }
@@ -266,91 +416,6 @@ void Purchases::showNotEnoughCoinsPopup(const std::string& currency) {
     const bool tickets = currency == backend::kGoldTickets || currency == backend::kRegularTickets;
     const GameObject& popup = world().instantiate(player().notEnoughCoinsPopupPrefab, canvas);
     popup.getInChildren<ui::Text>()->setText(std::string{"Not Enough "} + (tickets ? "Tickets" : "Coins"));
-}
-
-OfflinePurchases Purchases::offlineQueue() const {
-    const auto queue = OfflinePurchases::fromJson(settings().getString(keys::kOfflinePurchases));
-    if (!queue) log().warning("Skipped the malformed queue of offline purchases");
-    return queue.value_or(OfflinePurchases{});
-}
-
-int Purchases::owedTo(const backend::Inventory& inventory, const std::string& currency) const {
-    std::vector<OfflinePurchaseItem> queue = offlineQueue().purchases;
-    // An exchange leaves no item to show that it was paid. One that has been sent counts as paid, since the next
-    // merge makes up a balance that is too low, but none takes back one that is too high.
-    if (!queue.empty() && queue.front().item_type == kExchange && settings().has(keys::kOfflineOrder))
-        queue.erase(queue.begin());
-    int owed = 0;
-    for (const OfflinePurchaseItem& item : queue)
-        if (item.currency_type == currency && std::ranges::count(inventory.items, backendItemId(item)) == 0)
-            owed = match::addSaturating(owed, item.cost);
-    return owed;
-}
-
-void Purchases::replayOfflinePurchases() {
-    const OfflinePurchases queue = offlineQueue();
-    if (queue.purchases.empty() || std::exchange(replaying_, true)) return;
-    report(queue.purchases.front());
-    replay(queue.purchases.front(), [this](Replay outcome) {
-        replaying_ = false;
-        if (outcome != Replay::Stopped) replayOfflinePurchases();
-    });
-}
-
-void Purchases::replay(const OfflinePurchaseItem& item, const std::function<void(Replay)>& then) {
-    if (!backend().loggedIn()) return then(Replay::Stopped);
-    backend().purchase(termsOf(item), orderOfOldest(),
-                       guarded(*this, [this, item, then](const Result<backend::Receipt>& receipt) {
-                           then(answerReplay(item, receipt));
-                       }));
-}
-
-/// Whatever the answer, the player ends with the item or with what it cost, never with neither for good.
-Purchases::Replay Purchases::answerReplay(const OfflinePurchaseItem& item, const Result<backend::Receipt>& receipt) {
-    Wallet& wallet = parts().wallet;
-    const bool ownedAlready = receipt.failedWith(ServiceError::AlreadyOwned);
-    if (receipt || ownedAlready) {
-        log().info("Purchase Success isOffline:true item_ID:{} Currency:{} Price:{}", item.item_id, item.currency_type,
-                   ownedAlready ? 0 : receipt->unitPrice);
-        settings().together([&] {
-            if (!grantsNothing(item.item_type)) wallet.setOwned(item.item_type, item.item_id, true);
-            // Bought since on another device or online: this order took nothing, since a repeat of one that did is
-            // answered with its receipt, so what it took here comes back.
-            if (ownedAlready) wallet.giveBack(item.currency_type, item.cost);
-            dequeueOldest();
-        });
-        log().info("Successfully purchased");
-        return Replay::Bought;
-    }
-    log().error("Error: Failed to start purchase:{}", receipt.error().report());
-    const bool forGood = isRefusedForGood(receipt);
-    // Short of coins on the backend, it keeps its place and what it cost, and is tried again at each login.
-    if (!forGood && !receipt.failedWith(ServiceError::InsufficientFunds)) return Replay::Stopped;
-    settings().together([&] {
-        if (!grantsNothing(item.item_type)) wallet.setOwned(item.item_type, item.item_id, false);
-        if (!forGood) return;
-        wallet.giveBack(item.currency_type, item.cost);
-        // An exchange paid out its coins when it was queued; they go back with it, as far as they are still there.
-        if (item.item_type == kExchange)
-            wallet.remove(backend::kCoins, std::min(wallet.balance(backend::kCoins), kCoinsPerGoldTicket * item.cost));
-        dequeueOldest();
-    });
-    return forGood ? Replay::Refused : Replay::Stopped;
-}
-
-/// Stored before it is sent, so that a replay whose answer was lost is known to the server when it comes again.
-std::string Purchases::orderOfOldest() {
-    if (!settings().has(keys::kOfflineOrder)) settings().setString(keys::kOfflineOrder, newOrderId());
-    return settings().getString(keys::kOfflineOrder);
-}
-
-void Purchases::dequeueOldest() {
-    OfflinePurchases queue = offlineQueue();
-    if (!queue.purchases.empty()) queue.purchases.erase(queue.purchases.begin());
-    settings().together([&] {
-        settings().setString(keys::kOfflinePurchases, queue.toJson());
-        settings().remove(keys::kOfflineOrder);
-    });
 }
 
 }  // namespace varlo::account

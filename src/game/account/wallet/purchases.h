@@ -9,63 +9,77 @@
 
 namespace varlo::account {
 
-/// Spending: on the backend when it is there, and otherwise on this device, queued for the next login. Each request
-/// carries its own completion, so any number may be under way.
-///
-/// Every request to the backend carries an order id. One whose answer is lost is kept, and sent again under the same
-/// id before the next merge, so the backend, which answers a repeat as it answered the first, never takes it twice.
+/// One match's entry fee, from its request to its refund. The receipt may come after the match and its network manager
+/// are gone, so the fee itself remembers whether it was paid and whether it is owed back.
+struct RoomFee {
+    enum class State { Unpaid, Sent, Paid, Refunded };
+
+    int roomID = 0;
+    int cost = 0;
+    State state = State::Unpaid;
+    /// Under which it was sent; a second try after a lost answer goes under the same, so it is never paid twice.
+    std::string orderId;
+    /// It goes back to the player as soon as it is known to be paid.
+    bool refundOwed = false;
+};
+
+/// Spending, as orders: each purchase and room fee gets its order id and its account when it is made, and is stored
+/// before it leaves, until the backend's answer is known. One made without the backend is paid and granted here at
+/// once, and sent at the next login. Every order is sent, settled or taken back by the same few functions below, so
+/// an order sent again after a lost answer goes under the same id, which the backend answers as it did the first
+/// time, and under its own account only.
 class Purchases : public AccountPart {
 public:
     static constexpr const char* LEVEL_CATALOG_VERSION = "1.0.2";
 
     using AccountPart::AccountPart;
 
-    /// A replay was paid for on this device when it was queued.
+    /// `isReplay` only spares the balance check: the orders made offline are sent again by this class itself.
     void makePurchase(const OfflinePurchaseItem& item, bool isReplay, const PurchaseCompletion& done);
     void payForRoom(const std::shared_ptr<RoomFee>& fee, const Completion& done);
     void refundRoomFee(const std::shared_ptr<RoomFee>& fee);
     void showNotEnoughCoinsPopup(const std::string& currency);
 
-    /// Always read from the settings store, so that what an earlier run queued is never overwritten.
-    OfflinePurchases offlineQueue() const;
-    /// What the queue has taken from this device's balance, and has yet to take from the one in `inventory`.
-    int owedTo(const backend::Inventory& inventory, const std::string& currency) const;
-    /// Sends again, oldest first, what was sent without an answer, and then calls `next`; while one of them stays
-    /// unanswered, `next` is not called.
-    void settleUnanswered(const std::function<void()>& next);
-    /// One at a time, oldest first, up to the first that fails for now.
-    void replayOfflinePurchases();
+    /// By how much this account's orders that are paid here and not yet sent have changed this device's balance, and
+    /// not yet the backend's.
+    int unsentChange(const std::string& currency) const;
+    /// Called with what follows it, once the balances have been compared.
+    using Merge = std::function<void(const std::function<void()>& then)>;
+    /// Sends again what may have been taken without an answer, then merges, then sends what was bought here, oldest
+    /// first. It stops at the first order whose answer is lost, and goes on at the next login.
+    void settle(const Merge& merge);
 
 private:
-    enum class Outcome { Paid, Refused, Lost };
-    enum class Replay { Bought, Refused, Stopped };
+    enum class Outcome { Paid, Refused, Kept, Lost };
 
     void report(const OfflinePurchaseItem& item);
-    void buyOffline(const OfflinePurchaseItem& item);
-    /// Without `awaited`, nobody waits for the outcome, and what a caller would do on success is done here.
-    void send(const UnansweredOrder& order, bool awaited,
-              const std::function<void(Outcome, const ServiceError*)>& then);
-    Outcome settle(const std::string& orderId, bool awaited, const Result<backend::Receipt>& receipt);
-    void pay(const UnansweredOrder& order, int price, bool awaited);
+    void buyHere(Order order);
+    void send(const std::string& orderId, const std::function<void(Outcome, const ServiceError*)>& then);
+    Outcome answer(const std::string& orderId, const Result<backend::Receipt>& receipt);
+    /// Without a price, the account owned it already, and this order took nothing.
+    void pay(const Order& order, std::optional<int> price);
+    void grant(const OfflinePurchaseItem& item);
+    void takeBack(const OfflinePurchaseItem& item);
+    void payBackExchange(const Order& exchange);
     void showFailure(Outcome outcome, const ServiceError& error);
+    void settleNext(const std::string& account, bool beforeMerge, const Merge& merge);
 
-    UnansweredOrders unanswered() const;
-    void storeUnanswered(const UnansweredOrders& list);
-    /// The order under which `item` went unanswered, or a new one.
-    UnansweredOrder orderFor(const OfflinePurchaseItem& item);
-    bool isUnanswered(const std::string& orderId) const;
-    std::optional<UnansweredOrder> takeUnanswered(const std::string& orderId);
-    std::string newOrderId();
+    /// With the lists of earlier versions moved in, once.
+    Orders orders() const;
+    void moveEarlierLists() const;
+    void store(const Orders& list) const;
+    std::optional<Order> find(const std::string& orderId) const;
+    /// Adds it when it is new.
+    void update(const Order& order);
+    void forget(const std::string& orderId);
+    Order newOrder(const OfflinePurchaseItem& item) const;
+    /// An order of this account on the same terms that was sent and never answered.
+    std::optional<Order> unansweredLike(const OfflinePurchaseItem& item) const;
+    std::string newOrderId() const;
     std::shared_ptr<RoomFee> liveFee(const std::string& orderId) const;
 
-    /// Of the oldest entry of the queue, which `item` is.
-    void replay(const OfflinePurchaseItem& item, const std::function<void(Replay)>& then);
-    Replay answerReplay(const OfflinePurchaseItem& item, const Result<backend::Receipt>& receipt);
-    std::string orderOfOldest();
-    void dequeueOldest();
-
-    bool replaying_ = false;
-    bool settling_ = false;
+    /// The account whose orders are being settled.
+    std::optional<std::string> settlingFor_;
     std::set<std::string> inFlight_;
     /// The fees of this run by order id, so that one settled after its match still learns it.
     std::map<std::string, std::weak_ptr<RoomFee>> fees_;

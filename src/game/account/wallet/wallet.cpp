@@ -61,14 +61,16 @@ void Wallet::loadCache() {
 
 void Wallet::synchronise() {
     // What the backend may have taken without saying so would make the two disagree.
-    parts().purchases.settleUnanswered(guarded(*this, &Wallet::mergeInventory));
+    parts().purchases.settle(guarded(*this, &Wallet::mergeInventory));
 }
 
-void Wallet::mergeInventory() {
+/// What a purchase made here has taken or given is left out: the backend learns of it when the purchase is sent.
+void Wallet::mergeInventory(const std::function<void()>& then) {
     // The answer shows the backend as it was when asked, so it is compared with this device as it was then.
-    const int coins = balance(kCoins);
-    const int tickets = balance(kGoldTickets);
-    backend().getInventory(forThisAccount([this, coins, tickets](const Result<backend::Inventory>& inventory) {
+    Purchases& purchases = parts().purchases;
+    const int coins = match::addSaturating(balance(kCoins), purchases.unsentChange(kCoins));
+    const int tickets = match::addSaturating(balance(kGoldTickets), purchases.unsentChange(kGoldTickets));
+    backend().getInventory(forThisAccount([this, coins, tickets, then](const Result<backend::Inventory>& inventory) {
         if (inventory) {
             settings().together([&] {
                 mergeBalance(*inventory, kCoins, "Player_Coins", coins);
@@ -81,17 +83,16 @@ void Wallet::mergeInventory() {
             log().error("Error: Failed to get local user data from playfab");
         }
         player().updatePlayerInfoIfHome();
-        parts().purchases.replayOfflinePurchases();
+        then();
     }));
 }
 
-void Wallet::mergeBalance(const backend::Inventory& inventory, const char* currency, const char* event, int whenAsked) {
+void Wallet::mergeBalance(const backend::Inventory& inventory, const char* currency, const char* event, int local) {
     const auto reported = inventory.currencies.find(currency);
     if (reported == inventory.currencies.end()) return;
     const int remote = reported->second;
     analytics().send(event, {{currency, remote}});
 
-    const int local = match::addSaturating(whenAsked, parts().purchases.owedTo(inventory, currency));
     if (remote > local && allowRemoteInventoryOverride) {
         change(currency, remote - local);
     } else if ((remote > 0 || fillEmptyBackend) && remote < local) {

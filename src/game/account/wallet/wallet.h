@@ -14,8 +14,8 @@ public:
     using AccountPart::AccountPart;
 
     void loadCache();
-    /// Settles the requests whose answers were lost, merges the backend's inventory with this device's, then sends the
-    /// purchases that were made offline.
+    /// Settles the orders that may have been taken without an answer, merges the backend's inventory with this
+    /// device's, then sends the purchases that were made offline.
     void synchronise();
 
     /// Any code but those of the tickets means coins.
@@ -24,8 +24,10 @@ public:
     void add(const std::string& currency, int amount);
     /// On this device alone; false, and nothing taken, when there is too little.
     bool remove(const std::string& currency, int amount);
-    /// On this device alone: what a purchase took here that the backend has refused for good.
-    void giveBack(const std::string& currency, int amount) { change(currency, amount); }
+    /// On this device alone, and never below nothing: what a purchase made here gave or took, or gives back.
+    void changeHere(const std::string& currency, int by) { change(currency, by); }
+    /// On the backend alone: what this device was given before the backend could know.
+    void addOnBackend(const std::string& currency, int amount);
 
     bool hasItem(const std::string& itemID) const;
     void setItemOwned(const std::string& itemID, bool owned);
@@ -44,11 +46,10 @@ private:
         const char* key;
     };
 
-    void mergeInventory();
+    void mergeInventory(const std::function<void()>& then);
     Purse purseOf(const std::string& currency) const;
     void change(const std::string& currency, int by);
-    void addOnBackend(const std::string& currency, int amount);
-    void mergeBalance(const backend::Inventory& inventory, const char* currency, const char* event, int whenAsked);
+    void mergeBalance(const backend::Inventory& inventory, const char* currency, const char* event, int local);
     void mergeItem(const std::string& backendId);
 };
 

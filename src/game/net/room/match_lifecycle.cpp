@@ -5,6 +5,7 @@
 #include "engine/device/platform.h"
 #include "engine/device/settings_store.h"
 #include "game/account/player_handler.h"
+#include "game/account/wallet/purchases.h"
 #include "game/bots/ai_controller.h"
 #include "game/match/control/scoring.h"
 #include "game/match/game_controller.h"
@@ -69,10 +70,15 @@ void MatchLifecycle::onPayForRoomCompleted(bool success) {
     if (!std::exchange(hasRetriedPay_, true)) {
         payForRoom();
     } else {
-        showErrorPopup(world(), "Connection Error",
-                       "An error occured when trying to connect to your account. \n"
-                       "Please restart Varlo Zelkin and try again.",
-                       guarded(game(), &match::GameController::onLeavePress));
+        showErrorPopup(
+            world(), "Connection Error",
+            "An error occured when trying to connect to your account. \n"
+            "Please restart Varlo Zelkin and try again.",
+            guarded(game(), [&game = game(), forced = guarded(net_, [this] { leaveForced_ = true; })]() mutable {
+                // The game, not the player, ends this match: the leave counts as a lost link.
+                forced();
+                game.onLeavePress();
+            }));
     }
 }
 
@@ -151,7 +157,8 @@ void MatchLifecycle::destroyActiveNetworkManager() {
     if (auto* player = account::PlayerHandler::find(world())) {
         player->eraseCurrentMatchInformation();
         // A fee whose receipt is still on its way is paid back when it comes.
-        if (fee_ && isRefunded(net_.didDisconnectOnPurpose) && isRunning()) player->refundRoomFee(fee_);
+        const bool onPurpose = net_.didDisconnectOnPurpose && !leaveForced_;
+        if (fee_ && isRefunded(onPurpose) && isRunning()) player->refundRoomFee(fee_);
     }
     parts().connection.stopListening();
     parts().roster.destroyRecords();

@@ -142,8 +142,8 @@ void CalendarController::exchangeTicketForCoins() {
     // The ticket is spent whether or not the calendar is still there to see the answer.
     const auto answer = [player, self = Ref<CalendarController>{*this}](bool success, const std::string&) {
         if (!success || !player) return;
+        // The purchase has paid the coins out, and takes them back if the backend refuses it later.
         player->service<Analytics>().send("Exchanged Ticket for Coins");
-        player->addCoins(kCoinsPerTicket);
         if (self) self->showExchange(player->playerCoins);
     };
     player->makePurchase(1, "GT", "gold_ticket_exchange", "CurrencyExchange", "1.0.1", false, answer);
