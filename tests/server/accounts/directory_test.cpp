@@ -4,6 +4,7 @@
 
 #include "engine/core/temp_folder.h"
 #include "server/core/refusal.h"
+#include "support/old_server_file.h"
 
 namespace varlo::test {
 namespace {
@@ -29,9 +30,7 @@ TEST(Directory, NamesGivenBeforeTheServerComparedLookAlikesAreComparedToo) {
         Directory directory{database, secrets};
         directory.rename(directory.createAccount(backend::DeviceKind::Android, "ann"), "paul ann");
         // As a server that did not keep what names look like left its file.
-        database.run("DROP INDEX accounts_by_name_skeleton");
-        database.run("ALTER TABLE accounts DROP COLUMN name_skeleton");
-        database.run("PRAGMA user_version = 1");
+        asLeftByVersion(database, 1);
     }
     Database database{file};
     Directory directory{database, secrets};
