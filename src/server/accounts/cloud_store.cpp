@@ -45,17 +45,16 @@ ordered_json parseObject(const std::string& text, size_t longest) {
     return record;
 }
 
-/// Keys are ids written in hexadecimal; none comes before the empty one.
-int64_t idOf(const std::string& key) {
+/// Keys are ids written in hexadecimal; the empty one comes before them all. Nothing for a text that is not a key.
+std::optional<int64_t> idOf(const std::string& key) {
     constexpr size_t kDigits = 16;
     int64_t id = 0;
     if (key.empty()) return id;
     const char* end = key.data() + key.size();
     const auto [stop, error] = std::from_chars(key.data(), end, id, 16);
-    require(key.size() == kDigits && error == std::errc{} && stop == end && id >= 0 &&
-                std::ranges::none_of(key, [](char c) { return c >= 'A' && c <= 'Z'; }),
-            ServiceError::InvalidParams, "That is not a key");
-    return id;
+    const bool isKey = key.size() == kDigits && error == std::errc{} && stop == end && id >= 0 &&
+                       std::ranges::none_of(key, [](char c) { return c >= 'A' && c <= 'Z'; });
+    return isKey ? std::optional{id} : std::nullopt;
 }
 
 void requireOwnName(bool holds) {
@@ -98,17 +97,18 @@ std::vector<cloud::Child> CloudStore::childrenAfter(const std::string& player, c
 
 std::vector<cloud::Child> CloudStore::children(const std::string& player, const Path& path,
                                                const std::string& after) const {
-    const int64_t afterId = idOf(after);
+    const auto afterId = idOf(after);
+    require(afterId.has_value(), ServiceError::InvalidParams, "That is not a key");
     // Anyone but the owner sees only their own entries, and the index finds those without visiting the others: the
     // shared node of online notices holds everybody's.
     const auto rows =
         path.owner == player
             ? database_.rows(R"(SELECT key, value FROM cloud_children WHERE section = ? AND owner = ? AND id > ?
                                 AND (expires ISNULL OR expires > ?) ORDER BY id)",
-                             {path.section, path.owner, afterId, now()})
+                             {path.section, path.owner, *afterId, now()})
             : database_.rows(R"(SELECT key, value FROM cloud_children WHERE section = ? AND owner = ? AND writer = ?
                                 AND id > ? AND (expires ISNULL OR expires > ?) ORDER BY id)",
-                             {path.section, path.owner, player, afterId, now()});
+                             {path.section, path.owner, player, *afterId, now()});
     std::vector<cloud::Child> all;
     for (const auto& row : rows) all.push_back({row[0], row[1]});
     return all;
@@ -163,8 +163,11 @@ void CloudStore::makeRoomFor(const std::string& writer, const Path& path) {
 }
 
 void CloudStore::removeChild(const std::string& player, const Path& path, const std::string& key) {
-    database_.run("DELETE FROM cloud_children WHERE section = ? AND owner = ? AND key = ? AND ? IN (owner, writer)",
-                  {path.section, path.owner, key, player});
+    // Found by its id, since the shared node of online notices holds everybody's.
+    const auto id = idOf(key);
+    if (!id) return;
+    database_.run("DELETE FROM cloud_children WHERE id = ? AND section = ? AND owner = ? AND ? IN (owner, writer)",
+                  {*id, path.section, path.owner, player});
 }
 
 void CloudStore::remove(const std::string& player, const Path& path) {

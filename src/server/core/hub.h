@@ -97,7 +97,7 @@ private:
     virtual void dispatch(const Caller& caller, const wire::Request::Body& request) = 0;
     virtual void onClosed(ClientId id) = 0;
     virtual void onTick() {}
-    /// Steps of work done so far, such as database rows read or written; it only ever grows.
+    /// Steps of work done so far, such as those that the database took; it only ever grows.
     virtual uint64_t workDone() const { return 0; }
 
     /// False when the client, or its origin, has no allowance left for that.

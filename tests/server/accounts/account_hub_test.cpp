@@ -124,21 +124,27 @@ TEST(AccountHub, TheLinksOfOneAddressShareOneAllowanceAndOthersAreAnsweredAllAlo
     EXPECT_EQ(answeredReads("127.0.0.1"), kLinks * kReadsEach);
 }
 
-TEST(AccountHub, ReadingTheSharedNodeOfOnlineNoticesCostsTheSameWhateverOthersLeftThere) {
+TEST(AccountHub, TheSharedNodeOfOnlineNoticesCostsAReaderTheSameWhateverOthersLeftThere) {
     HubBed bed;
     const HubBed::Link ann = bed.member("203.0.113.7");
-    bed.ask(ann, wire::PushChild{{cloud::kIsOnlineQueue}, R"({"friendIDs":[]})"});
-    const auto workOfARead = [&] {
+    const auto workOf = [&](Request::Body request) {
         const uint64_t before = bed.database.steps();
-        const auto answer = bed.ask(ann, wire::ReadNode{{cloud::kIsOnlineQueue}});
-        EXPECT_EQ(std::get<cloud::Snapshot>(answer.value()).children.size(), 1U);
+        bed.ask(ann, std::move(request));
         return bed.database.steps() - before;
     };
-    const uint64_t alone = workOfARead();
+    const auto workOfAReadAndARemoval = [&] {
+        const std::string key = std::get<std::string>(*bed.ask(ann, wire::PushChild{{cloud::kIsOnlineQueue}, "{}"}));
+        const uint64_t read = workOf(wire::ReadNode{{cloud::kIsOnlineQueue}});
+        EXPECT_EQ(std::get<cloud::Snapshot>(ann.peer->received.back()).children.size(), 1U);
+        return std::pair{read, workOf(wire::RemoveChild{{cloud::kIsOnlineQueue}, key})};
+    };
+    const auto [read, removal] = workOfAReadAndARemoval();
     bed.database.run(R"(WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 5000)
                         INSERT INTO cloud_children (section, owner, writer, value) SELECT 'isOnlineQueue', '',
                         printf('%016X', i), '{"friendIDs":[]}' FROM n)");
-    EXPECT_LT(workOfARead(), alone + 50);
+    const auto [crowdedRead, crowdedRemoval] = workOfAReadAndARemoval();
+    EXPECT_LT(crowdedRead, read + 50);
+    EXPECT_LT(crowdedRemoval, removal + 50);
 }
 
 TEST(AccountHub, OneAddressThatMakesAccountsAndFillsThemGrowsTheDatabaseByABoundedAmount) {
