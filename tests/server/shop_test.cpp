@@ -5,7 +5,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/temp_folder.h"
-#include "support/old_database.h"
+#include "support/old_server_file.h"
 
 namespace varlo::server {
 namespace {
@@ -57,7 +57,7 @@ TEST(Shop, OrdersFromBeforeTheirTermsWereKeptAreStillRecognisedAndKept) {
         Database database{file};
         Shop{database, {{ball.itemId, {ball}}}, clock}.addCurrency("ann", "CN", 50);
         // As a server that kept only the orders' ids left its file.
-        test::makeOfVersion(database, 4);
+        test::asLeftByVersion(database, 4);
         database.run("INSERT INTO items VALUES ('ann', 'StripedBall')");
         database.run("INSERT INTO orders VALUES ('ann', 'old', 'StripedBall')");
     }

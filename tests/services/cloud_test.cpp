@@ -140,25 +140,41 @@ TEST(Cloud, OneSenderCannotFloodAnotherPlayersInbox) {
     EXPECT_EQ(flood(ann, 5), 0);
 }
 
+/// Links of their own on `way`, each logged in to an account of its own, made on a device of the same name.
+std::deque<RawClient> logInOnEach(ServiceBed& bed, wire::Transport& way, const std::vector<std::string>& devices) {
+    std::deque<RawClient> links;
+    for (const std::string& device : devices) {
+        RawClient& link = links.emplace_back(way, wire::Channel::Account);
+        link.send(wire::DeviceLogin{backend::DeviceKind::Android, device, true});
+        link.send(wire::CloudSignIn{});
+    }
+    bed.until("the logins", [&] {
+        return std::ranges::all_of(links, [](RawClient& link) { return link.take() && link.answers.size() == 2; });
+    });
+    return links;
+}
+
+std::string playerOf(const RawClient& link) {
+    const auto* login = link.answerTo<wire::Login>(1);
+    return login ? login->playerId : "";
+}
+
 TEST(Cloud, AccountsMadeOnOneDeviceShareTheAllowanceOfOneSender) {
     constexpr int kAccounts = 60;
     ServiceBed bed;
     ServiceUser& ann = bed.member("ann");
     std::vector<std::string> heard;
     collect(ann, {cloud::kFriendRequests, ann.id}, heard);
-    // Each of its links makes an account of its own, and asks to be ann's friend under it.
-    const auto way = bed.transport();
-    std::deque<RawClient> links;
-    for (int i = 0; i < kAccounts; ++i) {
-        RawClient& link = links.emplace_back(*way, wire::Channel::Account);
-        link.send(wire::DeviceLogin{backend::DeviceKind::Android, fmt::format("sybil{}", i), true});
-        link.send(wire::CloudSignIn{});
+    std::vector<std::string> devices;
+    for (int i = 0; i < kAccounts; ++i) devices.push_back(fmt::format("sybil{}", i));
+    // Made a few at a time wherever they could be, then all used on one device to ask to be ann's friend.
+    for (auto made = devices.begin(); made != devices.end(); made += 6) {
+        const auto elsewhere = bed.transport();
+        logInOnEach(bed, *elsewhere, {made, made + 6});
     }
-    bed.until("the logins", [&] {
-        return std::ranges::all_of(links, [](RawClient& link) { return link.take() && link.answers.size() == 2; });
-    });
-    for (RawClient& link : links)
-        link.send(wire::PushChild{{cloud::kFriendRequests, ann.id}, link.answerTo<wire::Login>(1)->playerId + ",x"});
+    const auto way = bed.transport();
+    std::deque<RawClient> links = logInOnEach(bed, *way, devices);
+    for (RawClient& link : links) link.send(wire::PushChild{{cloud::kFriendRequests, ann.id}, playerOf(link) + ",x"});
     bed.pass(1s);
     EXPECT_LE(heard.size(), 21U);
 
@@ -187,6 +203,106 @@ TEST(Cloud, StrangersWhoFillAnInboxCannotKeepAFriendsRequestOut) {
     const auto inbox = bed.ask(ann.cloud(), &Cloud::read, requests)->children;
     EXPECT_EQ(inbox.size(), 250U);
     EXPECT_EQ(std::ranges::count(inbox, *sent, &cloud::Child::key), 1);
+}
+
+TEST(Cloud, AccountsMadeForThePurposeOnOneDeviceReachFewInboxes) {
+    constexpr int kVictims = 30;
+    ServiceBed bed;
+    std::vector<std::string> victims;
+    for (int i = 0; i < kVictims; ++i) victims.push_back(bed.member(fmt::format("victim{:02}", i)).id);
+    const auto way = bed.transport();
+    std::deque<RawClient> links = logInOnEach(bed, *way, {"support1", "support2", "support3", "support4", "support5"});
+    for (RawClient& link : links)
+        for (const std::string& victim : victims)
+            link.send(wire::PushChild{{cloud::kFriendRequests, victim}, playerOf(link) + ",Support Team"});
+    bed.pass(1s);
+    int arrived = 0;
+    for (RawClient& link : links) {
+        link.take();
+        for (int request = 3; request <= link.lastRequest; ++request)
+            arrived += link.answerTo<std::string>(request) ? 1 : 0;
+    }
+    // 40 at once from one device, into whichever inboxes.
+    EXPECT_LE(arrived, 41);
+
+    // Another device is not held back by them.
+    ServiceUser& bob = bed.member("bob");
+    EXPECT_TRUE(bed.ask(bob.cloud(), &Cloud::push, Path{cloud::kFriendRequests, victims[0]}, bob.id + ",bob"));
+}
+
+TEST(Cloud, AccountsMadeForThePurposeOnManyDevicesCannotPushAFriendsRequestOutOfAFullInbox) {
+    constexpr int kDevices = 26;
+    constexpr int kAccountsEach = 10;
+    ServiceBed bed;
+    ServiceUser& ann = bed.member("ann");
+    const Path requests{cloud::kFriendRequests, ann.id};
+    std::vector<std::unique_ptr<wire::Transport>> ways;
+    const auto strangersAsk = [&](const std::string& prefix) {
+        for (int device = 0; device < kDevices; ++device) {
+            std::vector<std::string> accounts;
+            for (int i = 0; i < kAccountsEach; ++i) accounts.push_back(fmt::format("{}{}-{}", prefix, device, i));
+            std::deque<RawClient> links = logInOnEach(bed, *ways.emplace_back(bed.transport()), accounts);
+            for (RawClient& link : links) link.send(wire::PushChild{requests, playerOf(link) + ",x"});
+            bed.until("the requests", [&] {
+                return std::ranges::all_of(links,
+                                           [](RawClient& link) { return link.take() && link.answers.size() == 3; });
+            });
+        }
+    };
+    strangersAsk("stranger");
+    ServiceUser& bob = bed.member("bob");
+    const auto sent = bed.ask(bob.cloud(), &Cloud::push, requests, bob.id + ",bob");
+    ASSERT_TRUE(sent);
+
+    strangersAsk("other");
+    const auto inbox = bed.ask(ann.cloud(), &Cloud::read, requests)->children;
+    EXPECT_EQ(inbox.size(), 250U);
+    EXPECT_EQ(std::ranges::count(inbox, *sent, &cloud::Child::key), 1);
+}
+
+TEST(Cloud, AnAccountStoresNoMoreThanItsShare) {
+    ServiceBed bed;
+    ServiceUser& eve = bed.member("eve");
+    // All that it may keep as user data, in two messages, since one may hold only half of it.
+    for (int half = 0; half < 2; ++half) {
+        backend::UserDataUpdate update;
+        for (int key = 0; key < 8; ++key) update.write[fmt::format("key{}{}", half, key)] = std::string(2000, 'x');
+        ASSERT_TRUE(bed.ask(eve.backend(), &Backend::updateUserData, update));
+    }
+    const std::string list = R"({"friendIDs":[")" + std::string(8000, '0') + R"("]})";
+    ASSERT_TRUE(bed.ask(eve.cloud(), &Cloud::set, Path{cloud::kConfirmedFriends, eve.id}, list));
+
+    // Invitations of 1,000 bytes, 8 to each of a few players, until what eve stores is 64 KiB.
+    std::vector<ServiceUser*> others;
+    for (const char* name : {"ann", "bob", "cleo", "dan"}) {
+        others.push_back(&bed.member(name));
+        bed.ask(others.back()->backend(), &Backend::addFriend, backend::Identifier::PlayerId, eve.id);
+    }
+    const std::string padding(940, ' ');
+    int stored = 0;
+    int refusal = 0;
+    for (ServiceUser* other : others) {
+        for (int i = 0; i < 8 && refusal == 0; ++i) {
+            const std::string value =
+                fmt::format(R"({{"senderid":"{}","receiverid":"{}","pad":"{}"}})", eve.id, other->id, padding);
+            const auto sent = bed.ask(eve.cloud(), &Cloud::push, Path{cloud::kNotificationsQueue, other->id}, value);
+            stored += sent ? 1 : 0;
+            refusal = sent ? 0 : sent.error().number;
+        }
+    }
+    EXPECT_EQ(refusal, ServiceError::LimitExceeded);
+    const size_t invitation = bed.ask(others[0]->cloud(), &Cloud::read, Path{cloud::kNotificationsQueue, others[0]->id})
+                                  ->children[0]
+                                  .value.size();
+    EXPECT_EQ(stored, (64 * 1024 - 16 * (5 + 2000) - list.size()) / invitation);
+    EXPECT_EQ(
+        bed.ask(others[3]->cloud(), &Cloud::read, Path{cloud::kNotificationsQueue, others[3]->id})->children.size(),
+        0U);
+
+    // What it removes makes room again.
+    ASSERT_TRUE(bed.ask(eve.backend(), &Backend::updateUserData, backend::UserDataUpdate{.remove = {"key00"}}));
+    EXPECT_TRUE(bed.ask(eve.cloud(), &Cloud::push, Path{cloud::kNotificationsQueue, others[3]->id},
+                        fmt::format(R"({{"senderid":"{}","receiverid":"{}"}})", eve.id, others[3]->id)));
 }
 
 TEST(Cloud, WhatALinkPullsCountsAgainstItsAllowance) {

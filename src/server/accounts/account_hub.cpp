@@ -1,6 +1,7 @@
 #include "server/accounts/account_hub.h"
 
 #include "engine/core/record.h"
+#include "server/core/origins.h"
 
 namespace varlo::server {
 namespace {
@@ -9,6 +10,8 @@ using namespace std::chrono_literals;
 
 /// The burst lets a login ask about each of a full list of friends.
 constexpr Rate kMessageRate{2000, 5ms};
+/// Shared by all the links of one origin: the devices of a household, each at its heaviest at once.
+constexpr Rate kMessageRateOfOneOrigin{4 * kMessageRate.burst, kMessageRate.period / 4};
 constexpr auto kSilence = 60s;
 constexpr Rate kDeviceLoginRate{200, 1s};
 constexpr Rate kGuessRateByAddress{30, 5s};
@@ -23,6 +26,14 @@ constexpr Rate kRecoveryMailRate{3, 20min};
 /// Into the sections of one player, or into the online notices. Each push may open something on the receiver's
 /// device; a player sends a handful, to a friend that they answer or invite.
 constexpr Rate kPushRateToOnePlayer{20, 3s};
+/// Into all sections together, from one origin: a household answers and invites a handful of friends at a time, and
+/// strangers made for the purpose reach no more inboxes than it does.
+constexpr Rate kPushRateFromOneOrigin{40, 3s};
+/// A /48 holds many origins, and anyone may have one through a tunnel.
+constexpr Rate kPushRateFromOneNetwork{4 * kPushRateFromOneOrigin.burst, kPushRateFromOneOrigin.period / 4};
+/// A household's new devices and reinstalls in a day. An account costs the database whatever it stores.
+constexpr Rate kNewAccountRateOfOneOrigin{10, std::chrono::hours{24} / 10};
+constexpr Rate kNewAccountRateOfOneNetwork{4 * kNewAccountRateOfOneOrigin.burst, kNewAccountRateOfOneOrigin.period / 4};
 constexpr auto kSweepPeriod = 10s;
 
 std::string topicOf(const std::string& account) {
@@ -32,7 +43,7 @@ std::string topicOf(const std::string& account) {
 }  // namespace
 
 AccountHub::AccountHub(Settings settings, Database& database, Secrets& secrets, const Clock& clock, Log& log)
-    : Hub({wire::Channel::Account, kMessageRate, kSilence}, clock, log),
+    : Hub({wire::Channel::Account, kMessageRate, kSilence, kMessageRateOfOneOrigin}, clock, log),
       database_(database),
       secrets_(secrets),
       mail_(std::move(settings.mail)),
@@ -48,6 +59,10 @@ AccountHub::AccountHub(Settings settings, Database& database, Secrets& secrets, 
       homes_(kHomeMemory, kMostHomes, clock),
       recoveryMails_(kRecoveryMailRate, clock),
       pushesToOnePlayer_(kPushRateToOnePlayer, clock),
+      pushesFromOneOrigin_(kPushRateFromOneOrigin, clock),
+      pushesFromOneNetwork_(kPushRateFromOneNetwork, clock),
+      newAccountsOfOneOrigin_(kNewAccountRateOfOneOrigin, clock),
+      newAccountsOfOneNetwork_(kNewAccountRateOfOneNetwork, clock),
       workers_(settings.workers) {}
 
 void AccountHub::dispatch(const Caller& caller, const wire::Request::Body& request) {
@@ -170,12 +185,15 @@ Done AccountHub::handle(const Caller& caller, const wire::SetNode& request) {
 
 std::string AccountHub::handle(const Caller& caller, const wire::PushChild& request) {
     const std::string& writer = cloudAccountOf(caller);
-    // Accounts cost nothing to make, so those made on one device share its allowance as well.
+    const std::string& origin = addressOf(caller.client);
+    const std::string network = networkOf(origin);
+    // Accounts made on one device share its allowance as well.
     const std::string receiver = " to " + request.path.owner;
-    require(
-        pushesToOnePlayer_.spend(writer + receiver) && pushesToOnePlayer_.spend(addressOf(caller.client) + receiver),
-        ServiceError::TooManyRequests, "Too many entries for one player; try again later");
-    const cloud::Child child = cloud_.push(writer, request.path, request.value);
+    require(pushesToOnePlayer_.spend(writer + receiver) && pushesToOnePlayer_.spend(origin + receiver),
+            ServiceError::TooManyRequests, "Too many entries for one player; try again later");
+    require(pushesFromOneOrigin_.spend(origin) && (network == origin || pushesFromOneNetwork_.spend(network)),
+            ServiceError::TooManyRequests, "Too many entries from here; try again later");
+    const cloud::Child child = cloud_.push(writer, network, request.path, request.value);
     if (request.path.section == cloud::kIsOnlineQueue) announceOnline(writer, child.value);
     for (const ClientId client : clientsOf(request.path.owner))
         if (sessions_.at(client).listening.contains(request.path.section))

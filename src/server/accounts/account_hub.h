@@ -59,6 +59,7 @@ private:
     template <class Work, class Conclude>
     void offload(const Caller& caller, Work work, Conclude conclude);
     void countGuess(const Caller& caller, const std::string& target);
+    void countNewAccount(const Caller& caller);
     std::string socialUserOf(const std::string& token) const;
     wire::Login logIn(const Caller& caller, const std::string& account);
 
@@ -109,6 +110,10 @@ private:
     Sightings homes_;
     Allowances recoveryMails_;
     Allowances pushesToOnePlayer_;
+    Allowances pushesFromOneOrigin_;
+    Allowances pushesFromOneNetwork_;
+    Allowances newAccountsOfOneOrigin_;
+    Allowances newAccountsOfOneNetwork_;
     Duration nextSweep_{};
     /// Last, so that running jobs end before what they use.
     Workers workers_;

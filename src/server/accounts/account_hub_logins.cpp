@@ -1,5 +1,6 @@
 #include "engine/core/log.h"
 #include "server/accounts/account_hub.h"
+#include "server/core/origins.h"
 
 namespace varlo::server {
 namespace {
@@ -30,6 +31,14 @@ void AccountHub::countGuess(const Caller& caller, const std::string& target) {
             ServiceError::TooManyRequests, kSlowDown);
 }
 
+void AccountHub::countNewAccount(const Caller& caller) {
+    const std::string& origin = addressOf(caller.client);
+    if (isThisMachine(origin)) return;
+    const std::string network = networkOf(origin);
+    require(newAccountsOfOneOrigin_.spend(origin) && (network == origin || newAccountsOfOneNetwork_.spend(network)),
+            ServiceError::TooManyRequests, "Too many new accounts from here today; try again tomorrow");
+}
+
 std::string AccountHub::socialUserOf(const std::string& token) const {
     const auto user = tokens_.holderOf(Tokens::Social, token);
     require(user.has_value(), ServiceError::InvalidSocialToken, "The social network's token is not valid");
@@ -53,6 +62,7 @@ wire::Login AccountHub::handle(const Caller& caller, const wire::DeviceLogin& lo
             throw Refusal{ServiceError::DeviceLinkRemoved, kUnlinkedByReset};
         }
         require(login.createAccount, ServiceError::AccountNotFound, "This device has no account on this server");
+        countNewAccount(caller);
         account = directory_.createAccount(login.kind, login.deviceId);
         log().info("Made the account {}", *account);
     }

@@ -1,7 +1,11 @@
 #include "server/accounts/cloud_store.h"
 
+#include <algorithm>
+#include <charconv>
+
 #include <nlohmann/json.hpp>
 
+#include "server/accounts/storage.h"
 #include "server/core/refusal.h"
 #include "services/backend/display_names.h"
 
@@ -40,6 +44,18 @@ ordered_json parseObject(const std::string& text, size_t longest) {
     ordered_json record = ordered_json::parse(text, shallow, false);
     require(record.is_object(), ServiceError::InvalidParams, "The record is not a JSON object");
     return record;
+}
+
+/// Keys are ids written in hexadecimal; the empty one comes before them all. Nothing for a text that is not a key.
+std::optional<int64_t> idOf(const std::string& key) {
+    constexpr size_t kDigits = 16;
+    int64_t id = 0;
+    if (key.empty()) return id;
+    const char* end = key.data() + key.size();
+    const auto [stop, error] = std::from_chars(key.data(), end, id, 16);
+    const bool isKey = key.size() == kDigits && error == std::errc{} && stop == end && id >= 0 &&
+                       std::ranges::none_of(key, [](char c) { return c >= 'A' && c <= 'Z'; });
+    return isKey ? std::optional{id} : std::nullopt;
 }
 
 void requireOwnName(bool holds) {
@@ -82,12 +98,20 @@ std::vector<cloud::Child> CloudStore::childrenAfter(const std::string& player, c
 
 std::vector<cloud::Child> CloudStore::children(const std::string& player, const Path& path,
                                                const std::string& after) const {
+    const auto afterId = idOf(after);
+    require(afterId.has_value(), ServiceError::InvalidParams, "That is not a key");
+    // Anyone but the owner sees only their own entries, and the index finds those without visiting the others: the
+    // shared node of online notices holds everybody's.
+    const auto rows =
+        path.owner == player
+            ? database_.rows(R"(SELECT key, value FROM cloud_children WHERE section = ? AND owner = ? AND id > ?
+                                AND (expires ISNULL OR expires > ?) ORDER BY id)",
+                             {path.section, path.owner, *afterId, now()})
+            : database_.rows(R"(SELECT key, value FROM cloud_children WHERE section = ? AND owner = ? AND writer = ?
+                                AND id > ? AND (expires ISNULL OR expires > ?) ORDER BY id)",
+                             {path.section, path.owner, player, *afterId, now()});
     std::vector<cloud::Child> all;
-    for (const auto& row : database_.rows(R"(SELECT key, value FROM cloud_children WHERE section = ? AND owner = ?
-                                             AND ? IN (owner, writer) AND key > ? AND (expires ISNULL OR expires > ?)
-                                             ORDER BY id)",
-                                          {path.section, path.owner, player, after, now()}))
-        all.push_back({row[0], row[1]});
+    for (const auto& row : rows) all.push_back({row[0], row[1]});
     return all;
 }
 
@@ -95,10 +119,14 @@ void CloudStore::set(const std::string& player, const Path& path, const std::str
     require(sectionOf(path) == Section::Confirmed && path.owner == player, ServiceError::NotAuthorized,
             "A player writes only their own list");
     parseObject(value, kLongestList);
-    database_.run("INSERT OR REPLACE INTO cloud_values VALUES (?, ?, ?)", {path.section, path.owner, value});
+    database_.transaction([&] {
+        database_.run("INSERT OR REPLACE INTO cloud_values VALUES (?, ?, ?)", {path.section, path.owner, value});
+        checkStorage(database_, player);
+    });
 }
 
-cloud::Child CloudStore::push(const std::string& player, const Path& path, const std::string& value) {
+cloud::Child CloudStore::push(const std::string& player, const std::string& origin, const Path& path,
+                              const std::string& value) {
     const std::string stored = signedValue(directory_.get(player), path, value);
     const Section section = sectionOf(path);
     if (section == Section::Invitations) checkInvitation(player, path.owner, stored);
@@ -111,9 +139,11 @@ cloud::Child CloudStore::push(const std::string& player, const Path& path, const
                       {path.section, path.owner, player, kMostPerWriterInNode - 1});
         if (section != Section::OnlineNotices) makeRoomFor(player, path);
         database_.run(
-            "INSERT INTO cloud_children (section, owner, writer, value, expires) VALUES (?, ?, ?, ?, nullif(?, 0))",
-            {path.section, path.owner, player, stored, passing ? now() + kPassingLifetime.count() : 0});
+            R"(INSERT INTO cloud_children (section, owner, writer, value, expires, origin)
+                         VALUES (?, ?, ?, ?, nullif(?, 0), ?))",
+            {path.section, path.owner, player, stored, passing ? now() + kPassingLifetime.count() : 0, origin});
         key = database_.text("SELECT key FROM cloud_children WHERE id = last_insert_rowid()").value();
+        checkStorage(database_, player);
     });
     return {key, stored};
 }
@@ -124,15 +154,14 @@ void CloudStore::makeRoomFor(const std::string& writer, const Path& path) {
     require(written < kMostPerWriter, ServiceError::LimitExceeded, "Too many entries");
     const int64_t inInbox = database_.number("SELECT count(*) FROM cloud_children WHERE section = ? AND owner = ?",
                                              {path.section, path.owner});
-    if (inInbox < kMostPerInbox) return;
-    // A full inbox still takes an entry. The oldest of whoever has the most there makes way for it, so that strangers
-    // who ask over and over, or accounts made for the purpose, cannot keep out the one request of a friend.
-    database_.run(R"(DELETE FROM cloud_children WHERE id IN (SELECT id FROM cloud_children AS entry
-                     WHERE section = ? AND owner = ?
-                     ORDER BY (SELECT count(*) FROM cloud_children
-                               WHERE section = entry.section AND owner = entry.owner AND writer = entry.writer) DESC, id
-                     LIMIT ?))",
-                  {path.section, path.owner, inInbox - kMostPerInbox + 1});
+    // A full inbox still takes an entry. The oldest from the origin that has the most there makes way for it, so that
+    // strangers who ask over and over, or accounts made for the purpose on one device or network, cannot keep out the
+    // one request of a friend.
+    for (int64_t over = inInbox - kMostPerInbox + 1; over > 0; --over)
+        database_.run(R"(DELETE FROM cloud_children WHERE id = (SELECT min(id) FROM cloud_children
+                         WHERE section = ?1 AND owner = ?2 AND origin = (SELECT origin FROM cloud_children
+                             WHERE section = ?1 AND owner = ?2 GROUP BY origin ORDER BY count(*) DESC, min(id) LIMIT 1)))",
+                      {path.section, path.owner});
 }
 
 /// The game invites only friends, and shows the members of the match to the one invited.
@@ -150,8 +179,11 @@ void CloudStore::checkInvitation(const std::string& writer, const std::string& r
 }
 
 void CloudStore::removeChild(const std::string& player, const Path& path, const std::string& key) {
-    database_.run("DELETE FROM cloud_children WHERE section = ? AND owner = ? AND key = ? AND ? IN (owner, writer)",
-                  {path.section, path.owner, key, player});
+    // Found by its id, since the shared node of online notices holds everybody's.
+    const auto id = idOf(key);
+    if (!id) return;
+    database_.run("DELETE FROM cloud_children WHERE id = ? AND section = ? AND owner = ? AND ? IN (owner, writer)",
+                  {*id, path.section, path.owner, player});
 }
 
 void CloudStore::remove(const std::string& player, const Path& path) {

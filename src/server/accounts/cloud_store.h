@@ -18,8 +18,10 @@ public:
     std::vector<cloud::Child> childrenAfter(const std::string& player, const cloud::Path& path,
                                             const std::string& key) const;
     void set(const std::string& player, const cloud::Path& path, const std::string& value);
-    /// The child as it was stored, with the sender's name as the server knows it.
-    cloud::Child push(const std::string& player, const cloud::Path& path, const std::string& value);
+    /// The child as it was stored, with the sender's name as the server knows it. `origin` is the network that the
+    /// entry came from, by which a full inbox makes way.
+    cloud::Child push(const std::string& player, const std::string& origin, const cloud::Path& path,
+                      const std::string& value);
     void removeChild(const std::string& player, const cloud::Path& path, const std::string& key);
     void remove(const std::string& player, const cloud::Path& path);
     void removeExpired();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/record.h"
+#include "server/accounts/storage.h"
 #include "server/core/refusal.h"
 
 namespace varlo::server {
@@ -47,6 +48,7 @@ void Profiles::update(const std::string& account, const backend::UserDataUpdate&
         }
         require(database_.number("SELECT count(*) FROM user_data WHERE account = ?", {account}) <= kMostKeys,
                 ServiceError::LimitExceeded, "Too many keys");
+        checkStorage(database_, account);
     });
 }
 

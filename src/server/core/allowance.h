@@ -35,13 +35,13 @@ class Allowances {
 public:
     Allowances(Rate rate, const Clock& clock) : rate_(rate), clock_(clock) {}
 
-    bool spend(const std::string& key) {
+    bool spend(const std::string& key, int cost = 1) {
         const Duration now = clock_.elapsed();
         if (byKey_.size() >= forgetAt_) {
             std::erase_if(byKey_, [now](const auto& entry) { return entry.second.untouched(now); });
             forgetAt_ = 2 * byKey_.size() + kFewKeys;
         }
-        return byKey_[key].spend(rate_, now);
+        return byKey_[key].spend(rate_, now, cost);
     }
 
 private:

@@ -40,7 +40,7 @@ public:
     /// All of `change`, or none of it when it throws.
     void transaction(const std::function<void()>& change);
 
-    /// A measure of the work done so far: one for each statement, row read, row changed and transaction.
+    /// The work done so far: the steps that SQLite took for each statement, and one for each transaction.
     uint64_t steps() const { return steps_; }
 
 private:

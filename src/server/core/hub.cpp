@@ -1,6 +1,7 @@
 #include "server/core/hub.h"
 
 #include "engine/core/log.h"
+#include "server/core/origins.h"
 #include "server/core/refusal.h"
 #include "services/wire/codec.h"
 
@@ -22,7 +23,7 @@ void Hub::received(ClientId id, std::string_view message) {
 
     if (message.size() > wire::longestRequest(limits_.channel)) return drop(id, "its message was too long");
     const int cost = 1 + static_cast<int>(message.size() / kBytesPerMessage);
-    if (!client.allowance.spend(limits_.messages, client.lastHeard, cost)) return drop(id, "it was flooding");
+    if (!spend(client, cost)) return drop(id, "it was flooding");
     const auto request = wire::decodeRequest(message);
     if (!request) return drop(id, "its message was malformed");
 
@@ -80,11 +81,17 @@ void Hub::attempt(const Caller& caller, const std::function<void()>& work) {
     }
 }
 
+bool Hub::spend(Client& client, int cost) {
+    if (!client.allowance.spend(limits_.messages, clock_.elapsed(), cost)) return false;
+    // The links of one origin share its allowance, so that opening more of them buys no more work.
+    return !limits_.sharedByOrigin || isThisMachine(client.address) || origins_.spend(client.address, cost);
+}
+
 bool Hub::settle(Client& client) {
     const uint64_t cost = client.steps / kStepsPerMessage + client.bytesSent / kBytesSentPerMessage;
     client.steps %= kStepsPerMessage;
     client.bytesSent %= kBytesSentPerMessage;
-    return cost == 0 || client.allowance.spend(limits_.messages, clock_.elapsed(), static_cast<int>(cost));
+    return cost == 0 || spend(client, static_cast<int>(cost));
 }
 
 void Hub::drop(ClientId id, std::string_view reason) {

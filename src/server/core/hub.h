@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "server/core/allowance.h"
@@ -51,13 +52,17 @@ protected:
         /// of the work that it causes and every `kBytesSentPerMessage` of what it brings back.
         Rate messages;
         Duration silence;
+        /// What all the links of one origin spend together as well, this machine's apart; none for a channel whose
+        /// links each stand alone.
+        std::optional<Rate> sharedByOrigin;
     };
     struct Caller {
         ClientId client;
         int request;
     };
 
-    Hub(Limits limits, const Clock& clock, Log& log) : limits_(limits), clock_(clock), log_(log) {}
+    Hub(Limits limits, const Clock& clock, Log& log)
+        : limits_(limits), clock_(clock), log_(log), origins_(limits.sharedByOrigin.value_or(limits.messages), clock) {}
 
     void send(ClientId id, const Bytes& message, Delivery delivery = Delivery::Reliable);
     void answer(const Caller& caller, wire::Response::Body body);
@@ -72,8 +77,9 @@ protected:
 
 private:
     static constexpr size_t kBytesPerMessage = 128;
-    /// About what it takes to read or change one row, such as a friend or a user-data key.
-    static constexpr uint64_t kStepsPerMessage = 8;
+    /// Steps of SQLite's machine: about what it takes to read or change a handful of rows, such as a player's user
+    /// data.
+    static constexpr uint64_t kStepsPerMessage = 128;
     /// Sending is cheaper than reading, but an answer may be far longer than its question.
     static constexpr uint64_t kBytesSentPerMessage = 2 << 10;
 
@@ -91,9 +97,11 @@ private:
     virtual void dispatch(const Caller& caller, const wire::Request::Body& request) = 0;
     virtual void onClosed(ClientId id) = 0;
     virtual void onTick() {}
-    /// Steps of work done so far, such as database rows read or written; it only ever grows.
+    /// Steps of work done so far, such as those that the database took; it only ever grows.
     virtual uint64_t workDone() const { return 0; }
 
+    /// False when the client, or its origin, has no allowance left for that.
+    bool spend(Client& client, int cost);
     /// False when the client has no allowance left for what its requests have cost.
     bool settle(Client& client);
 
@@ -101,6 +109,8 @@ private:
     const Clock& clock_;
     Log& log_;
     std::map<ClientId, Client> clients_;
+    /// Kept until they are whole again, so that a link that is dropped and opened again starts with nothing new.
+    Allowances origins_;
     /// Whose request is being dispatched, or 0.
     ClientId handling_ = 0;
 };

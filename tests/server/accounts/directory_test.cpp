@@ -4,7 +4,7 @@
 
 #include "engine/core/temp_folder.h"
 #include "server/core/refusal.h"
-#include "support/old_database.h"
+#include "support/old_server_file.h"
 
 namespace varlo::test {
 namespace {
@@ -30,7 +30,7 @@ TEST(Directory, NamesGivenBeforeTheServerComparedLookAlikesAreComparedToo) {
         Directory directory{database, secrets};
         directory.rename(directory.createAccount(backend::DeviceKind::Android, "ann"), "paul ann");
         // As a server that did not keep what names look like left its file.
-        makeOfVersion(database, 1);
+        asLeftByVersion(database, 1);
     }
     Database database{file};
     Directory directory{database, secrets};
@@ -52,7 +52,7 @@ TEST(Directory, ANameGivenUnderOlderRulesStaysItsOwnersAndIsComparedTheNewWay) {
         // As a server that took fullwidth letters, and told them from plain ones, left its file.
         database.run("UPDATE accounts SET display_name = ?, name_skeleton = ? WHERE id = ?",
                      {fullwidth, fullwidth, ann});
-        makeOfVersion(database, 3);
+        asLeftByVersion(database, 3);
     }
     Database database{file};
     Directory directory{database, secrets};
@@ -75,7 +75,7 @@ TEST(Directory, AResetOnAFileFromBeforeItRememberedDevicesKeepsThemOutUntilEachI
         ann = directory.createAccount(DeviceKind::Android, "phone");
         directory.linkDevice(ann, DeviceKind::IOS, "tablet", false);
         directory.linkSocial(ann, "social-1", false);
-        makeOfVersion(database, 2);
+        asLeftByVersion(database, 2);
     }
     Database database{file};
     Directory directory{database, secrets};

@@ -1,0 +1,174 @@
+#include "server/accounts/account_hub.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/core/log.h"
+#include "services/wire/codec.h"
+
+namespace varlo::test {
+namespace {
+
+using namespace std::chrono_literals;
+using server::ClientId;
+using wire::Request;
+using wire::Response;
+
+/// The server's end of a link, which keeps what it was sent.
+struct Recorder final : server::Peer {
+    void send(server::Bytes message, server::Delivery) override {
+        if (const auto response = wire::decodeResponse(*message)) received.push_back(response->body);
+    }
+    void close() override { closed = true; }
+
+    std::vector<Response::Body> received;
+    bool closed = false;
+};
+
+/// The account hub without a network in front of it, so that its links may come from any address.
+struct HubBed {
+    struct Link {
+        ClientId id;
+        std::shared_ptr<Recorder> peer;
+    };
+
+    Link open(const std::string& address) {
+        Link link{++lastClient, std::make_shared<Recorder>()};
+        hub.opened(link.id, link.peer, address);
+        return link;
+    }
+    void send(const Link& link, Request::Body body) {
+        hub.received(link.id, wire::encode(Request{1, std::move(body)}));
+    }
+    /// What it was answered, if it was.
+    std::optional<Response::Body> ask(const Link& link, Request::Body body) {
+        const size_t before = link.peer->received.size();
+        send(link, std::move(body));
+        if (link.peer->received.size() == before) return std::nullopt;
+        return link.peer->received.back();
+    }
+    /// A new account on a new device, or the refusal's number.
+    int makeAccount(const std::string& address) {
+        const Link link = open(address);
+        const auto answer = ask(link, wire::DeviceLogin{backend::DeviceKind::Android, std::to_string(++devices), true});
+        hub.closed(link.id);
+        const auto* error = answer ? std::get_if<ServiceError>(&*answer) : nullptr;
+        return error ? error->number : 0;
+    }
+    /// Logged in to the account of the device, new or not, and signed in to the cloud.
+    Link member(const std::string& address, const std::string& device = "") {
+        const Link link = open(address);
+        ask(link,
+            wire::DeviceLogin{backend::DeviceKind::Android, device.empty() ? std::to_string(++devices) : device, true});
+        ask(link, wire::CloudSignIn{});
+        return link;
+    }
+    int64_t bytesInDatabase() { return database.number("PRAGMA page_count") * database.number("PRAGMA page_size"); }
+
+    server::Database database{{}};
+    server::Secrets secrets{1};
+    VirtualClock clock;
+    Log log;
+    server::AccountHub hub{{{}, {}, server::Workers::Mode::Inline}, database, secrets, clock, log};
+    ClientId lastClient = 0;
+    int devices = 0;
+};
+
+TEST(AccountHub, NewAccountsFromOneAddressOrNetworkAreAsManyAsAHouseholdNeedsInADay) {
+    HubBed bed;
+    const auto made = [&](const std::string& address, int tries) {
+        int accounts = 0;
+        for (int i = 0; i < tries; ++i) accounts += bed.makeAccount(address) == 0 ? 1 : 0;
+        return accounts;
+    };
+    for (const auto& [address, accounts] : {std::pair{"203.0.113.7", 10}, {"127.0.0.2", 10}, {"127.0.0.1", 30}})
+        EXPECT_EQ(made(address, 30), accounts) << address;
+    EXPECT_EQ(bed.makeAccount("203.0.113.7"), ServiceError::TooManyRequests);
+    EXPECT_EQ(made("203.0.113.8", 1), 1);
+
+    // The /64s of one /48 share what it may make.
+    for (int subnet = 0; subnet < 5; ++subnet)
+        EXPECT_EQ(made(fmt::format("2001:db8:1:{}::", subnet), 10), subnet < 4 ? 10 : 0) << subnet;
+    EXPECT_EQ(made("2001:db8:2::", 1), 1);
+
+    bed.clock.advance(24h);
+    EXPECT_EQ(made("203.0.113.7", 10), 10);
+    EXPECT_EQ(made("2001:db8:1:7::", 10), 10);
+}
+
+TEST(AccountHub, TheLinksOfOneAddressShareOneAllowanceAndOthersAreAnsweredAllAlong) {
+    constexpr int kLinks = 20;
+    constexpr int kReadsEach = 1000;
+    HubBed bed;
+    const auto answeredReads = [&](const std::string& address) {
+        std::vector<HubBed::Link> links;
+        for (int i = 0; i < kLinks; ++i) links.push_back(bed.member(address, "reader at " + address));
+        const HubBed::Link honest = bed.member("198.51.100.9");
+        int answered = 0;
+        int honestAnswers = 0;
+        for (int read = 0; read < kReadsEach; ++read) {
+            for (const HubBed::Link& link : links) {
+                if (link.peer->closed) continue;
+                answered += bed.ask(link, wire::ReadNode{{cloud::kIsOnlineQueue}}) ? 1 : 0;
+            }
+            if (read % 100 == 0) {
+                honestAnswers += bed.ask(honest, wire::GetInventory{}) ? 1 : 0;
+                bed.clock.advance(100ms);
+            }
+        }
+        EXPECT_FALSE(honest.peer->closed);
+        EXPECT_EQ(honestAnswers, kReadsEach / 100);
+        return answered;
+    };
+    // A link alone may ask this much, but what the links of one address together may ask is a household's.
+    EXPECT_LT(answeredReads("203.0.113.7"), kLinks * kReadsEach / 2);
+    EXPECT_EQ(answeredReads("127.0.0.1"), kLinks * kReadsEach);
+}
+
+TEST(AccountHub, TheSharedNodeOfOnlineNoticesCostsAReaderTheSameWhateverOthersLeftThere) {
+    HubBed bed;
+    const HubBed::Link ann = bed.member("203.0.113.7");
+    const auto workOf = [&](Request::Body request) {
+        const uint64_t before = bed.database.steps();
+        bed.ask(ann, std::move(request));
+        return bed.database.steps() - before;
+    };
+    const auto workOfAReadAndARemoval = [&] {
+        const std::string key = std::get<std::string>(*bed.ask(ann, wire::PushChild{{cloud::kIsOnlineQueue}, "{}"}));
+        const uint64_t read = workOf(wire::ReadNode{{cloud::kIsOnlineQueue}});
+        EXPECT_EQ(std::get<cloud::Snapshot>(ann.peer->received.back()).children.size(), 1U);
+        return std::pair{read, workOf(wire::RemoveChild{{cloud::kIsOnlineQueue}, key})};
+    };
+    const auto [read, removal] = workOfAReadAndARemoval();
+    bed.database.run(R"(WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 5000)
+                        INSERT INTO cloud_children (section, owner, writer, value) SELECT 'isOnlineQueue', '',
+                        printf('%016X', i), '{"friendIDs":[]}' FROM n)");
+    const auto [crowdedRead, crowdedRemoval] = workOfAReadAndARemoval();
+    EXPECT_LT(crowdedRead, read + 50);
+    EXPECT_LT(crowdedRemoval, removal + 50);
+}
+
+TEST(AccountHub, OneAddressThatMakesAccountsAndFillsThemGrowsTheDatabaseByABoundedAmount) {
+    constexpr int kAccounts = 40;
+    HubBed bed;
+    const int64_t before = bed.bytesInDatabase();
+    const std::string list = R"({"friendIDs":[")" + std::string(8000, '0') + R"("]})";
+    for (int account = 0; account < kAccounts; ++account) {
+        const HubBed::Link link = bed.member("203.0.113.7");
+        for (int half = 0; half < 2; ++half) {
+            backend::UserDataUpdate update;
+            for (int key = 0; key < 8; ++key) update.write[fmt::format("key{}{}", half, key)] = std::string(2000, 'x');
+            bed.send(link, wire::UpdateUserData{update});
+        }
+        const auto& answers = link.peer->received;
+        const auto* login = answers.empty() ? nullptr : std::get_if<wire::Login>(&answers[0]);
+        if (login) bed.send(link, wire::SetNode{{cloud::kConfirmedFriends, login->playerId}, list});
+        for (int notice = 0; notice < 8; ++notice) bed.send(link, wire::PushChild{{cloud::kIsOnlineQueue}, list});
+        bed.hub.closed(link.id);
+        bed.clock.advance(2s);
+    }
+    // Ten accounts a day, each storing what it may.
+    EXPECT_LT(bed.bytesInDatabase() - before, 2 * 10 * (64 << 10));
+}
+
+}  // namespace
+}  // namespace varlo::test
