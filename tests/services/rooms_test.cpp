@@ -99,6 +99,25 @@ TEST_P(RoomContract, ANewcomerGetsTheCacheWithoutWhatWasRemovedOrLeftBehind) {
     EXPECT_THAT(hear(late, "left"), ElementsAre("joined", "event 2 from 1", "left"));
 }
 
+TEST(Rooms, ANewcomerGetsTheNewestCachedEventsThatFitSixteenKibibytes) {
+    constexpr int kRaised = 40;
+    constexpr size_t kLength = 1800;
+    ServiceBed bed;
+    auto [host] = seat<1>(bed);
+    for (int code = 1; code <= kRaised; ++code)
+        host->rooms().raiseEvent(code, std::string(kLength, 'x'), {.caching = Caching::Add});
+    bed.pass(1s);
+
+    ServiceUser& late = bed.guest();
+    late.rooms().joinRoom("room", "");
+    bed.hear(late, "joined");
+    bed.pass(1s);
+    const auto kept = std::ssize(late.heard);
+    EXPECT_GE(kept, 4);
+    EXPECT_LE(kept, (16 << 10) / kLength);
+    for (int i = 0; i < kept; ++i) EXPECT_EQ(late.heard[i], fmt::format("event {} from 1", kRaised - kept + 1 + i));
+}
+
 TEST_P(RoomContract, OnlyTheMasterDropsAndClosesAndTheNextInLineTakesOver) {
     auto [first, second, third] = seat<3>(*this);
     third->rooms().dropPlayer(2);

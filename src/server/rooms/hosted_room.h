@@ -43,12 +43,14 @@ public:
     bool receives(int player, int sender, const rooms::EventOptions& options) const;
 
     const std::deque<CachedEvent>& cache() const { return cache_; }
-    /// A sender that has many there loses its oldest.
+    /// A sender that has many there loses its oldest, and a full cache its oldest of all.
     void remember(CachedEvent event);
     /// Code 0 stands for every code.
     void forget(int sender, uint8_t code);
 
 private:
+    void dropCached(std::deque<CachedEvent>::iterator event);
+
     rooms::RoomOptions options_;
     uint64_t opened_;
     bool namedByCreator_;
@@ -56,6 +58,7 @@ private:
     std::vector<Seat> seats_;
     int lastPlayer_ = 0;
     std::deque<CachedEvent> cache_;
+    size_t cachedBytes_ = 0;
 };
 
 }  // namespace varlo::server
