@@ -1,3 +1,6 @@
+#include <numeric>
+#include <span>
+
 #include "support/raw_client.h"
 #include "support/service_bed.h"
 
@@ -135,7 +138,8 @@ TEST_P(RoomContract, OnlyTheMasterDropsAndClosesAndTheNextInLineTakesOver) {
 }
 
 TEST(Rooms, ADeviceWithManyPublicRoomsTakesNoMoreRandomJoinersOrListPlacesThanAnother) {
-    constexpr int kCaptorRooms = 25;
+    // As many as one address may hold.
+    constexpr int kCaptorRooms = 16;
     constexpr int kJoiners = 40;
     ServiceBed bed;
     const rooms::RoomOptions group{
@@ -184,6 +188,32 @@ TEST(Rooms, ADeviceWithManyPublicRoomsTakesNoMoreRandomJoinersOrListPlacesThanAn
     // Each of the two devices has an even chance, so about half of the joiners find the host.
     EXPECT_GE(withHost, kJoiners / 4);
     EXPECT_LE(withHost, kJoiners * 3 / 4);
+}
+
+TEST(Rooms, AFewAddressesOrOneNetworkCannotHoldEveryPlace) {
+    ServiceBed bed;
+    // Ten addresses of a hundred links each, then five households of one IPv6 network.
+    std::vector<std::unique_ptr<wire::Transport>> ways;
+    for (int i = 0; i < 10; ++i) ways.push_back(bed.transport());
+    for (int i = 0; i < 5; ++i) ways.push_back(std::make_unique<server::MemoryTransport>(*bed.local, "2001:db8:1::"));
+    std::deque<RawClient> links;
+    std::vector<std::pair<size_t, int>> hellos;
+    for (size_t way = 0; way < ways.size(); ++way)
+        for (int i = 0; i < (way < 10 ? 100 : 17); ++i)
+            hellos.emplace_back(way, links.emplace_back(*ways[way], wire::Channel::Rooms).send(wire::Hello{"1"}));
+    bed.until("every answer", [&] {
+        return std::ranges::all_of(links, [](RawClient& link) { return link.take() && !link.answers.empty(); });
+    });
+    std::vector<int> placesByWay(ways.size());
+    for (size_t i = 0; i < links.size(); ++i) placesByWay[hellos[i].first] += links[i].answerTo<Done>(1) ? 1 : 0;
+    EXPECT_THAT(std::span{placesByWay}.first(10), testing::Each(16));
+    EXPECT_THAT(std::span{placesByWay}.last(5), testing::Each(testing::Le(16)));
+    EXPECT_EQ(std::accumulate(placesByWay.begin() + 10, placesByWay.end(), 0), 64);
+
+    ServiceUser& household = bed.stranger();
+    household.rooms().connect("1");
+    bed.until("an outcome", [&] { return !household.heard.empty(); });
+    EXPECT_THAT(household.heard, ElementsAre("master"));
 }
 
 TEST(Rooms, APrivateRoomKeepsItsChosenNameOnlyWhileItStaysPrivate) {

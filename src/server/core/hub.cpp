@@ -10,8 +10,8 @@ Bytes encodeNotice(wire::Response::Body notice) {
     return std::make_shared<const std::string>(wire::encode(wire::Response{0, std::move(notice)}));
 }
 
-void Hub::opened(ClientId id, std::shared_ptr<Peer> peer, std::string address) {
-    clients_[id] = {std::move(peer), std::move(address), clock_.elapsed()};
+void Hub::opened(ClientId id, std::shared_ptr<Peer> peer, Origin origin) {
+    clients_[id] = {std::move(peer), std::move(origin), clock_.elapsed()};
 }
 
 void Hub::received(ClientId id, std::string_view message) {
@@ -89,7 +89,7 @@ bool Hub::settle(Client& client) {
 
 void Hub::drop(ClientId id, std::string_view reason) {
     const Client& client = clients_.at(id);
-    log_.warning("Dropped a client at {}: {}", client.address, reason);
+    log_.warning("Dropped a client at {}: {}", client.origin.address, reason);
     client.peer->close();
     closed(id);
 }

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "server/core/allowance.h"
+#include "server/core/origin.h"
 #include "services/wire/messages.h"
 #include "services/wire/transport.h"
 
@@ -37,8 +38,8 @@ class Hub {
 public:
     virtual ~Hub() = default;
 
-    /// `id` is never used twice. `address` is what attempts are counted by.
-    void opened(ClientId id, std::shared_ptr<Peer> peer, std::string address);
+    /// `id` is never used twice. The origin's address is what attempts are counted by.
+    void opened(ClientId id, std::shared_ptr<Peer> peer, Origin origin);
     void received(ClientId id, std::string_view message);
     void closed(ClientId id);
     /// To be called several times a second.
@@ -65,7 +66,8 @@ protected:
     void attempt(const Caller& caller, const std::function<void()>& work);
     /// Closes the link, which the client notices.
     void drop(ClientId id, std::string_view reason);
-    const std::string& addressOf(ClientId id) const { return clients_.at(id).address; }
+    const Origin& originOf(ClientId id) const { return clients_.at(id).origin; }
+    const std::string& addressOf(ClientId id) const { return originOf(id).address; }
     bool isOpen(ClientId id) const { return clients_.contains(id); }
     const Clock& clock() const { return clock_; }
     Log& log() const { return log_; }
@@ -79,7 +81,7 @@ private:
 
     struct Client {
         std::shared_ptr<Peer> peer;
-        std::string address;
+        Origin origin;
         Duration lastHeard;
         Allowance allowance;
         /// Not yet charged, since they are charged a whole message at a time.

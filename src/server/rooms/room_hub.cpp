@@ -19,6 +19,10 @@ constexpr size_t kLongestName = 64;
 constexpr size_t kMostListed = 20;
 /// The game gives a room three properties, lists them all, and asks for one of them in a random join.
 constexpr size_t kMostProperties = 8;
+/// A household's devices, with room to spare; so a few addresses cannot hold every place. A network that anyone can
+/// have through a tunnel holds a few households' worth.
+constexpr size_t kMostPlacesAtOneAddress = 16;
+constexpr size_t kMostPlacesInOneNetwork = 4 * kMostPlacesAtOneAddress;
 
 }  // namespace
 
@@ -38,13 +42,23 @@ void RoomHub::dispatch(const Caller& caller, const wire::Request::Body& request)
 }
 
 void RoomHub::onClosed(ClientId id) {
-    if (auto gone = members_.extract(id); gone && gone.mapped().room) leave(gone.mapped());
+    auto gone = members_.extract(id);
+    if (!gone) return;
+    if (gone.mapped().room) leave(gone.mapped());
+    places_.release(gone.mapped().origin);
 }
 
 void RoomHub::handle(const Caller& caller, const wire::Hello& hello) {
     require(hello.applicationVersion.size() <= kLongestName, ServiceError::InvalidParams, "The version is too long");
-    require(members_.size() < mostPlayers_, ServiceError::ServerFull, "The server is full");
-    members_.try_emplace(caller.client, Member{hello.applicationVersion});
+    if (!members_.contains(caller.client)) {
+        require(members_.size() < mostPlayers_, ServiceError::ServerFull, "The server is full");
+        const Origin& origin = originOf(caller.client);
+        require(origin.local || (places_.at(origin.address) < kMostPlacesAtOneAddress &&
+                                 places_.in(origin.network) < kMostPlacesInOneNetwork),
+                ServiceError::ServerFull, "The server has no more places for this address");
+        places_.take(origin);
+        members_.try_emplace(caller.client, Member{hello.applicationVersion, origin});
+    }
     answer(caller, Done{});
 }
 
@@ -217,6 +231,24 @@ void RoomHub::leave(Member& member) {
 void RoomHub::tellAll(const HostedRoom& room, wire::Response::Body notice) {
     const Bytes bytes = encodeNotice(std::move(notice));
     for (const HostedRoom::Seat& seat : room.seats()) send(seat.client, bytes);
+}
+
+void RoomHub::Places::take(const Origin& origin) {
+    ++byAddress_[origin.address];
+    if (!origin.network.empty()) ++byNetwork_[origin.network];
+}
+
+void RoomHub::Places::release(const Origin& origin) {
+    const auto giveBack = [](std::unordered_map<std::string, size_t>& counts, const std::string& key) {
+        if (const auto found = counts.find(key); found != counts.end() && --found->second == 0) counts.erase(found);
+    };
+    giveBack(byAddress_, origin.address);
+    if (!origin.network.empty()) giveBack(byNetwork_, origin.network);
+}
+
+size_t RoomHub::Places::countIn(const std::unordered_map<std::string, size_t>& counts, const std::string& key) {
+    const auto found = counts.find(key);
+    return found == counts.end() ? 0 : found->second;
 }
 
 }  // namespace varlo::server

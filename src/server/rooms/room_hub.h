@@ -20,8 +20,23 @@ private:
 
     struct Member {
         std::string version;
+        Origin origin;
         std::optional<Rooms::iterator> room;
         int player = 0;
+    };
+    /// The places held from each address and from each network wider than one address.
+    class Places {
+    public:
+        size_t at(const std::string& address) const { return countIn(byAddress_, address); }
+        size_t in(const std::string& network) const { return countIn(byNetwork_, network); }
+        void take(const Origin& origin);
+        void release(const Origin& origin);
+
+    private:
+        static size_t countIn(const std::unordered_map<std::string, size_t>& counts, const std::string& key);
+
+        std::unordered_map<std::string, size_t> byAddress_;
+        std::unordered_map<std::string, size_t> byNetwork_;
     };
 
     void dispatch(const Caller& caller, const wire::Request::Body& request) override;
@@ -57,6 +72,7 @@ private:
     size_t mostPlayers_;
     Secrets& secrets_;
     std::unordered_map<ClientId, Member> members_;
+    Places places_;
     Rooms rooms_;
     uint64_t roomsOpened_ = 0;
 };

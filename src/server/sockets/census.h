@@ -8,6 +8,8 @@
 
 #include <boost/asio/ip/address.hpp>
 
+#include "server/core/origin.h"
+
 namespace varlo::server {
 
 /// Counts connections by where they come from. Safe on any thread.
@@ -17,8 +19,8 @@ public:
     struct Pass {
         std::shared_ptr<const std::string> whole;
         std::shared_ptr<const std::string> opening;
-        /// What `whole` says to the hubs: the address, or the /64 of an IPv6 address.
-        const std::string& origin() const { return *whole; }
+        /// What the hubs are told.
+        Origin origin;
     };
 
     explicit Census(size_t most) : most_(most) {}
