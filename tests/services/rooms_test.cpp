@@ -216,6 +216,76 @@ TEST(Rooms, AFewAddressesOrOneNetworkCannotHoldEveryPlace) {
     EXPECT_THAT(household.heard, ElementsAre("master"));
 }
 
+/// Links that are each in a room of their own, made with `options` from `addresses` addresses of 16 links each.
+std::deque<RawClient> holdRooms(ServiceBed& bed, int addresses, const rooms::RoomOptions& options) {
+    std::deque<RawClient> holders;
+    for (int address = 0; address < addresses; ++address) {
+        const auto way = bed.transport();
+        for (int i = 0; i < 16; ++i) {
+            RawClient& holder = holders.emplace_back(*way, wire::Channel::Rooms);
+            holder.send(wire::Hello{"1"});
+            holder.send(wire::CreateRoom{options});
+        }
+    }
+    bed.until("the rooms", [&] {
+        return std::ranges::all_of(holders,
+                                   [](RawClient& holder) { return holder.take() && holder.answerTo<wire::Joined>(2); });
+    });
+    return holders;
+}
+
+/// Sends them all at once; false when the link was dropped before every answer came.
+bool allAnswered(ServiceBed& bed, const std::vector<wire::Request::Body>& requests) {
+    const auto way = bed.transport();
+    RawClient asker{*way, wire::Channel::Rooms};
+    asker.send(wire::Hello{"1"});
+    for (const wire::Request::Body& request : requests) asker.send(request);
+    bed.until("the answers", [&] { return !asker.take() || std::ssize(asker.answers) == asker.lastRequest; });
+    return !asker.ended;
+}
+
+TEST(Rooms, ListsAndRandomJoinsLookAtFewRoomsAndTheirAskersPayForThose) {
+    ServiceBed bed;
+    // Rooms that no random join can enter, and rooms that one may enter but that fit no honest wish.
+    const auto locked = holdRooms(bed, 8, {.lobby = "Moon", .seats = 4, .properties = {{"password", "sesame"}}});
+    const auto odd =
+        holdRooms(bed, 8, {.lobby = "Road", .seats = 4, .properties = {{"type", "Odd"}}, .listedProperties = {"type"}});
+    const wire::JoinRandomRoom intoMoon{"Moon", {{"type", "Group"}}, 4};
+    const wire::JoinRandomRoom intoRoad{"Road", {{"type", "Group"}}, 4};
+
+    std::vector<wire::Request::Body> inLockedLobby(1000, intoMoon);
+    inLockedLobby.insert(inLockedLobby.end(), 100, wire::ListRooms{"Moon"});
+    EXPECT_TRUE(allAnswered(bed, inLockedLobby)) << "joins and lists cost the same however many rooms a lobby has";
+    EXPECT_FALSE(allAnswered(bed, std::vector<wire::Request::Body>(1000, intoRoad)))
+        << "a join pays for the rooms that it looks at";
+}
+
+TEST(Rooms, ALongPropertyOrPasswordIsRefused) {
+    ServiceBed bed;
+    const auto way = bed.transport();
+    RawClient client{*way, wire::Channel::Rooms};
+    client.send(wire::Hello{"1"});
+    const std::string longest(64, 'a');
+    const std::string tooLong(65, 'a');
+    const std::vector<std::pair<wire::Request::Body, bool>> cases{
+        {wire::CreateRoom{{.properties = {{"password", tooLong}}}}, false},
+        {wire::CreateRoom{{.properties = {{tooLong, "Road"}}}}, false},
+        {wire::CreateRoom{{.listedProperties = {tooLong}}}, false},
+        {wire::JoinRoom{"den", tooLong}, false},
+        {wire::JoinRandomRoom{"Road", {{"type", tooLong}}, 4}, false},
+        {wire::JoinRandomRoom{"Road", {{longest, longest}}, 4}, true},
+        {wire::JoinRoom{"den", longest}, true},
+        {wire::CreateRoom{{.properties = {{longest, longest}, {"password", longest}}, .listedProperties = {longest}}},
+         true},
+    };
+    for (const auto& [request, allowed] : cases) {
+        const int id = client.send(request);
+        bed.until("the answer", [&] { return !client.take() || client.answers.contains(id); });
+        const auto* refusal = client.answerTo<ServiceError>(id);
+        EXPECT_EQ(refusal && refusal->number == ServiceError::InvalidParams, !allowed) << id;
+    }
+}
+
 TEST(Rooms, APrivateRoomKeepsItsChosenNameOnlyWhileItStaysPrivate) {
     ServiceBed bed;
     const auto way = bed.transport();

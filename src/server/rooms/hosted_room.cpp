@@ -32,9 +32,12 @@ rooms::Room HostedRoom::listing() const {
     return room;
 }
 
-bool HostedRoom::matches(const wire::JoinRandomRoom& wish) const {
-    if (!isListedIn(wish.lobby) || (wish.seats != 0 && wish.seats != options_.seats) || !admits("")) return false;
-    return std::ranges::includes(listing().properties, wish.expected);
+bool HostedRoom::offers(const rooms::Properties& expected) const {
+    return std::ranges::all_of(expected, [this](const auto& property) {
+        const auto own = options_.properties.find(property.first);
+        return property.first != rooms::kPasswordProperty && own != options_.properties.end() &&
+               own->second == property.second && std::ranges::count(options_.listedProperties, property.first) > 0;
+    });
 }
 
 bool HostedRoom::admits(const std::string& password) const {

@@ -25,13 +25,16 @@ public:
 
     uint64_t opened() const { return opened_; }
     bool namedByCreator() const { return namedByCreator_; }
+    const std::string& lobby() const { return options_.lobby; }
+    bool isVisible() const { return options_.visible; }
+    int seatLimit() const { return options_.seats; }
 
     /// As its players see it.
     rooms::Room view() const;
     /// As its lobby shows it: only the listed properties, and never the password.
     rooms::Room listing() const;
-    bool isListedIn(const std::string& lobby) const { return options_.visible && options_.lobby == lobby; }
-    bool matches(const wire::JoinRandomRoom& wish) const;
+    /// Whether its listed properties include those asked for.
+    bool offers(const rooms::Properties& expected) const;
     bool admits(const std::string& password) const;
     void setAccess(const wire::RoomAccess& access);
 

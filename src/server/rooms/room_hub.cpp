@@ -15,6 +15,8 @@ using namespace std::chrono_literals;
 constexpr Rate kMessageRate{2000, 2ms};
 constexpr auto kSilence = 8s;
 constexpr int kMostSeats = 16;
+/// Also for a property's name or value, and for a password. The game's are a course id, a room type, and passwords of
+/// 8 characters.
 constexpr size_t kLongestName = 64;
 constexpr size_t kMostListed = 20;
 /// The game gives a room three properties, lists them all, and asks for one of them in a random join.
@@ -23,6 +25,12 @@ constexpr size_t kMostProperties = 8;
 /// have through a tunnel holds a few households' worth.
 constexpr size_t kMostPlacesAtOneAddress = 16;
 constexpr size_t kMostPlacesInOneNetwork = 4 * kMostPlacesAtOneAddress;
+
+void requireShort(const rooms::Properties& properties) {
+    for (const auto& [name, value] : properties)
+        require(std::max(name.size(), value.size()) <= kLongestName, ServiceError::InvalidParams,
+                "A property is too long");
+}
 
 }  // namespace
 
@@ -63,17 +71,10 @@ void RoomHub::handle(const Caller& caller, const wire::Hello& hello) {
 }
 
 void RoomHub::handle(const Caller& caller, const wire::ListRooms& request) {
-    const auto groups =
-        byMaster(outsider(caller).version, [&](const HostedRoom& room) { return room.isListedIn(request.lobby); });
-    // One master's oldest room from each in turn, then their second oldest, so that many rooms of one leave room for
-    // the rooms of others.
+    // Many rooms of one master leave room for the rooms of others.
     std::vector<rooms::Room> listed;
-    for (size_t rank = 0; listed.size() < kMostListed; ++rank) {
-        const size_t before = listed.size();
-        for (const auto& group : groups)
-            if (rank < group.size() && listed.size() < kMostListed) listed.push_back(group[rank]->second.listing());
-        if (listed.size() == before) break;
-    }
+    for (const Rooms::iterator room : index_.listed(outsider(caller).version, request.lobby, kMostListed, looked_))
+        listed.push_back(room->second.listing());
     answer(caller, std::move(listed));
 }
 
@@ -85,6 +86,9 @@ void RoomHub::handle(const Caller& caller, const wire::CreateRoom& request) {
             "The name is too long");
     require(std::max(options.properties.size(), options.listedProperties.size()) <= kMostProperties,
             ServiceError::InvalidParams, "Too many properties");
+    requireShort(options.properties);
+    require(std::ranges::all_of(options.listedProperties, [](const auto& name) { return name.size() <= kLongestName; }),
+            ServiceError::InvalidParams, "A property is too long");
     // Players find a private room by the name that they were given. A public room's name is the server's to choose,
     // so that no creator can pick one that comes first.
     const bool namedByCreator = !options.visible && !options.name.empty();
@@ -98,6 +102,7 @@ void RoomHub::handle(const Caller& caller, const wire::CreateRoom& request) {
 }
 
 void RoomHub::handle(const Caller& caller, const wire::JoinRoom& request) {
+    require(request.password.size() <= kLongestName, ServiceError::InvalidParams, "The password is too long");
     const auto room = rooms_.find({outsider(caller).version, request.name});
     // One answer for every reason, so that a stranger cannot tell that a private room exists.
     require(room != rooms_.end() && room->second.admits(request.password), ServiceError::RoomUnavailable,
@@ -107,10 +112,12 @@ void RoomHub::handle(const Caller& caller, const wire::JoinRoom& request) {
 
 void RoomHub::handle(const Caller& caller, const wire::JoinRandomRoom& wish) {
     require(wish.expected.size() <= kMostProperties, ServiceError::InvalidParams, "Too many properties");
-    const auto groups = byMaster(outsider(caller).version, [&](const HostedRoom& room) { return room.matches(wish); });
-    require(!groups.empty(), ServiceError::RoomUnavailable, "No room fits");
+    requireShort(wish.expected);
     // Each master has the same chance, however many rooms they hold, and their oldest room waits longest.
-    enter(caller, groups[randomBelow(groups.size())].front());
+    const auto room = index_.fitting(
+        outsider(caller).version, wish, [this](size_t count) { return randomBelow(count); }, looked_);
+    require(room.has_value(), ServiceError::RoomUnavailable, "No room fits");
+    enter(caller, *room);
 }
 
 void RoomHub::handle(const Caller& caller, const wire::LeaveRoom&) {
@@ -119,11 +126,12 @@ void RoomHub::handle(const Caller& caller, const wire::LeaveRoom&) {
 }
 
 void RoomHub::handle(const Caller& caller, const wire::RoomAccess& access) {
+    const Rooms::iterator entry = *insider(caller).room;
     HostedRoom& room = roomMasteredBy(caller);
     // Shown in a lobby, a name of the creator's choosing could pass for the server's word, or for another's room.
     require(!access.visible || !room.namedByCreator(), ServiceError::NotAuthorized,
             "A room named by its creator stays private");
-    room.setAccess(access);
+    refile(entry, [&] { room.setAccess(access); });
     tellAll(room, access);
     answer(caller, Done{});
 }
@@ -178,23 +186,6 @@ HostedRoom& RoomHub::roomMasteredBy(const Caller& caller) {
     return room;
 }
 
-std::vector<std::vector<RoomHub::Rooms::iterator>> RoomHub::byMaster(
-    const std::string& version, const std::function<bool(const HostedRoom&)>& test) {
-    std::map<std::string, std::vector<Rooms::iterator>> byAddress;
-    for (auto room = rooms_.begin(); room != rooms_.end(); ++room)
-        if (room->first.first == version && test(room->second))
-            byAddress[addressOf(room->second.seats().front().client)].push_back(room);
-
-    const auto older = [](Rooms::iterator a, Rooms::iterator b) { return a->second.opened() < b->second.opened(); };
-    std::vector<std::vector<Rooms::iterator>> groups;
-    for (auto& [address, group] : byAddress) {
-        std::ranges::sort(group, older);
-        groups.push_back(std::move(group));
-    }
-    std::ranges::sort(groups, [&](const auto& a, const auto& b) { return older(a.front(), b.front()); });
-    return groups;
-}
-
 std::string RoomHub::freeName(const std::string& version) {
     std::string name = secrets_.randomText(8);
     while (rooms_.contains({version, name})) name = secrets_.randomText(8);
@@ -209,7 +200,7 @@ void RoomHub::enter(const Caller& caller, Rooms::iterator entry) {
     HostedRoom& room = entry->second;
     Member& newcomer = member(caller);
     newcomer.room = entry;
-    newcomer.player = room.seat(caller.client);
+    refile(entry, [&] { newcomer.player = room.seat(caller.client); });
 
     answer(caller, wire::Joined{room.view(), newcomer.player});
     for (const auto& event : room.cache()) send(caller.client, event.bytes);
@@ -222,10 +213,16 @@ void RoomHub::leave(Member& member) {
     const Rooms::iterator entry = *std::exchange(member.room, std::nullopt);
     HostedRoom& room = entry->second;
     tellAll(room, wire::PlayerLeft{member.player});
-    room.unseat(member.player);
+    refile(entry, [&] { room.unseat(member.player); });
     if (!room.seats().empty()) return;
     rooms_.erase(entry);
     log().info("Closed a room ({} left)", rooms_.size());
+}
+
+void RoomHub::refile(Rooms::iterator room, const std::function<void()>& change) {
+    index_.takeOut(room->second);
+    change();
+    if (!room->second.seats().empty()) index_.file(room, addressOf(room->second.seats().front().client));
 }
 
 void RoomHub::tellAll(const HostedRoom& room, wire::Response::Body notice) {
