@@ -181,7 +181,11 @@ TEST(Rooms, ADeviceWithManyPublicRoomsTakesNoMoreRandomJoinersOrListPlacesThanAn
         ServiceUser& joiner = bed.guest();
         joiner.rooms().joinRandomRoom("Road", {{"type", "Group"}}, 4);
         bed.hear(joiner, "joined");
-        withHost += joiner.rooms().room()->name == hostRoom ? 1 : 0;
+        const std::string& joined = joiner.rooms().room()->name;
+        withHost += joined == hostRoom ? 1 : 0;
+        // The captor's oldest room, which each joiner leaves free again.
+        const std::string& oldest = captors.front().answerTo<wire::Joined>(2)->room.name;
+        EXPECT_TRUE(joined == hostRoom || joined == oldest) << joined;
         joiner.rooms().disconnect();
         bed.hear(joiner, "disconnected");
     }
