@@ -220,6 +220,46 @@ TEST(Rooms, AFewAddressesOrOneNetworkCannotHoldEveryPlace) {
     EXPECT_THAT(household.heard, ElementsAre("master"));
 }
 
+TEST(Rooms, ARoomIsFoundWhileItIsOpenVisibleAndHasASeatWhoeverItsMasterIs) {
+    ServiceBed bed;
+    ServiceUser& host = bed.guest();
+    host.rooms().createRoom(
+        {.lobby = "Road", .seats = 3, .properties = {{"type", "Group"}}, .listedProperties = {"type"}});
+    bed.hear(host, "joined");
+    const auto tryJoin = [&](const char* outcome) -> ServiceUser& {
+        ServiceUser& user = bed.guest();
+        user.rooms().joinRandomRoom("Road", {{"type", "Group"}}, 3);
+        bed.until("an outcome", [&] { return !user.heard.empty(); });
+        EXPECT_THAT(user.heard, ElementsAre(outcome));
+        return user;
+    };
+    const auto listed = [&] {
+        ServiceUser& looker = bed.guest();
+        looker.rooms().joinLobby("Road");
+        bed.hear(looker, "lobby");
+        return looker.rooms().roomList().size();
+    };
+
+    ServiceUser& first = tryJoin("joined");
+    host.rooms().setRoomOpen(false);
+    bed.pass(100ms);
+    tryJoin("random failed");
+    host.rooms().setRoomOpen(true);
+    bed.pass(100ms);
+    ServiceUser& second = tryJoin("joined");
+    tryJoin("random failed");
+
+    first.rooms().leaveRoom();
+    host.rooms().leaveRoom();
+    bed.hear(second, "1 left");
+    tryJoin("joined");
+    EXPECT_EQ(listed(), 1U);
+    second.rooms().setRoomVisible(false);
+    bed.pass(100ms);
+    tryJoin("random failed");
+    EXPECT_EQ(listed(), 0U);
+}
+
 /// Links that are each in a room of their own, made with `options` from `addresses` addresses of 16 links each.
 std::deque<RawClient> holdRooms(ServiceBed& bed, int addresses, const rooms::RoomOptions& options) {
     std::deque<RawClient> holders;
