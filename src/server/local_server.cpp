@@ -141,12 +141,12 @@ public:
     std::string newAddress() { return fmt::format("device {}", ++devices_); }
 
     std::shared_ptr<Pipe> connect(wire::Channel channel, std::shared_ptr<const LinkConditions> conditions,
-                                  const std::string& address) {
+                                  const Origin& origin) {
         const ClientId id = ++lastClient_;
         auto pipe = std::make_shared<Pipe>(channel, std::move(conditions), clock_, id);
         if (accounts_) {
             pipes_[id] = pipe;
-            hubOf(*pipe).opened(id, pipe, address);
+            hubOf(*pipe).opened(id, pipe, origin);
         } else {
             pipe->sever();
         }
@@ -217,10 +217,11 @@ AccountHub& LocalServer::accounts() {
     return network_->accounts();
 }
 
-MemoryTransport::MemoryTransport(LocalServer& server) : network_(server.network_), address_(network_->newAddress()) {}
+MemoryTransport::MemoryTransport(LocalServer& server, std::string network)
+    : network_(server.network_), origin_{network_->newAddress(), std::move(network)} {}
 
 std::unique_ptr<wire::Link> MemoryTransport::open(wire::Channel channel) {
-    return std::make_unique<MemoryLink>(network_->connect(channel, conditions_, address_),
+    return std::make_unique<MemoryLink>(network_->connect(channel, conditions_, origin_),
                                         [network = network_] { network->run(); });
 }
 

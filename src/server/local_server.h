@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/core/clock.h"
+#include "server/core/origin.h"
 #include "services/wire/transport.h"
 
 namespace varlo {
@@ -67,7 +68,8 @@ struct LinkConditions {
 /// One device's way to a `LocalServer`.
 class MemoryTransport final : public wire::Transport {
 public:
-    explicit MemoryTransport(LocalServer& server);
+    /// A device of its own address, within `network` when one is named, as the phones of one carrier might be.
+    explicit MemoryTransport(LocalServer& server, std::string network = {});
 
     std::unique_ptr<wire::Link> open(wire::Channel channel) override;
     LinkConditions& conditions() { return *conditions_; }
@@ -75,7 +77,7 @@ public:
 private:
     std::shared_ptr<LocalServer::Network> network_;
     std::shared_ptr<LinkConditions> conditions_ = std::make_shared<LinkConditions>();
-    std::string address_;
+    Origin origin_;
 };
 
 }  // namespace varlo::server

@@ -1,3 +1,6 @@
+#include <numeric>
+#include <span>
+
 #include "support/raw_client.h"
 #include "support/service_bed.h"
 
@@ -99,6 +102,25 @@ TEST_P(RoomContract, ANewcomerGetsTheCacheWithoutWhatWasRemovedOrLeftBehind) {
     EXPECT_THAT(hear(late, "left"), ElementsAre("joined", "event 2 from 1", "left"));
 }
 
+TEST(Rooms, ANewcomerGetsTheNewestCachedEventsThatFitSixteenKibibytes) {
+    constexpr int kRaised = 40;
+    constexpr size_t kLength = 1800;
+    ServiceBed bed;
+    auto [host] = seat<1>(bed);
+    for (int code = 1; code <= kRaised; ++code)
+        host->rooms().raiseEvent(code, std::string(kLength, 'x'), {.caching = Caching::Add});
+    bed.pass(1s);
+
+    ServiceUser& late = bed.guest();
+    late.rooms().joinRoom("room", "");
+    bed.hear(late, "joined");
+    bed.pass(1s);
+    const auto kept = std::ssize(late.heard);
+    EXPECT_GE(kept, 4);
+    EXPECT_LE(kept, (16 << 10) / kLength);
+    for (int i = 0; i < kept; ++i) EXPECT_EQ(late.heard[i], fmt::format("event {} from 1", kRaised - kept + 1 + i));
+}
+
 TEST_P(RoomContract, OnlyTheMasterDropsAndClosesAndTheNextInLineTakesOver) {
     auto [first, second, third] = seat<3>(*this);
     third->rooms().dropPlayer(2);
@@ -116,7 +138,8 @@ TEST_P(RoomContract, OnlyTheMasterDropsAndClosesAndTheNextInLineTakesOver) {
 }
 
 TEST(Rooms, ADeviceWithManyPublicRoomsTakesNoMoreRandomJoinersOrListPlacesThanAnother) {
-    constexpr int kCaptorRooms = 25;
+    // As many as one address may hold.
+    constexpr int kCaptorRooms = 16;
     constexpr int kJoiners = 40;
     ServiceBed bed;
     const rooms::RoomOptions group{
@@ -158,13 +181,153 @@ TEST(Rooms, ADeviceWithManyPublicRoomsTakesNoMoreRandomJoinersOrListPlacesThanAn
         ServiceUser& joiner = bed.guest();
         joiner.rooms().joinRandomRoom("Road", {{"type", "Group"}}, 4);
         bed.hear(joiner, "joined");
-        withHost += joiner.rooms().room()->name == hostRoom ? 1 : 0;
+        const std::string& joined = joiner.rooms().room()->name;
+        withHost += joined == hostRoom ? 1 : 0;
+        // The captor's oldest room, which each joiner leaves free again.
+        const std::string& oldest = captors.front().answerTo<wire::Joined>(2)->room.name;
+        EXPECT_TRUE(joined == hostRoom || joined == oldest) << joined;
         joiner.rooms().disconnect();
         bed.hear(joiner, "disconnected");
     }
     // Each of the two devices has an even chance, so about half of the joiners find the host.
     EXPECT_GE(withHost, kJoiners / 4);
     EXPECT_LE(withHost, kJoiners * 3 / 4);
+}
+
+TEST(Rooms, AFewAddressesOrOneNetworkCannotHoldEveryPlace) {
+    ServiceBed bed;
+    // Ten addresses of a hundred links each, then five households of one IPv6 network.
+    std::vector<std::unique_ptr<wire::Transport>> ways;
+    for (int i = 0; i < 10; ++i) ways.push_back(bed.transport());
+    for (int i = 0; i < 5; ++i) ways.push_back(std::make_unique<server::MemoryTransport>(*bed.local, "2001:db8:1::"));
+    std::deque<RawClient> links;
+    std::vector<std::pair<size_t, int>> hellos;
+    for (size_t way = 0; way < ways.size(); ++way)
+        for (int i = 0; i < (way < 10 ? 100 : 17); ++i)
+            hellos.emplace_back(way, links.emplace_back(*ways[way], wire::Channel::Rooms).send(wire::Hello{"1"}));
+    bed.until("every answer", [&] {
+        return std::ranges::all_of(links, [](RawClient& link) { return link.take() && !link.answers.empty(); });
+    });
+    std::vector<int> placesByWay(ways.size());
+    for (size_t i = 0; i < links.size(); ++i) placesByWay[hellos[i].first] += links[i].answerTo<Done>(1) ? 1 : 0;
+    EXPECT_THAT(std::span{placesByWay}.first(10), testing::Each(16));
+    EXPECT_THAT(std::span{placesByWay}.last(5), testing::Each(testing::Le(16)));
+    EXPECT_EQ(std::accumulate(placesByWay.begin() + 10, placesByWay.end(), 0), 64);
+
+    ServiceUser& household = bed.stranger();
+    household.rooms().connect("1");
+    bed.until("an outcome", [&] { return !household.heard.empty(); });
+    EXPECT_THAT(household.heard, ElementsAre("master"));
+}
+
+TEST(Rooms, ARoomIsFoundWhileItIsOpenVisibleAndHasASeatWhoeverItsMasterIs) {
+    ServiceBed bed;
+    ServiceUser& host = bed.guest();
+    host.rooms().createRoom(
+        {.lobby = "Road", .seats = 3, .properties = {{"type", "Group"}}, .listedProperties = {"type"}});
+    bed.hear(host, "joined");
+    const auto tryJoin = [&](const char* outcome) -> ServiceUser& {
+        ServiceUser& user = bed.guest();
+        user.rooms().joinRandomRoom("Road", {{"type", "Group"}}, 3);
+        bed.until("an outcome", [&] { return !user.heard.empty(); });
+        EXPECT_THAT(user.heard, ElementsAre(outcome));
+        return user;
+    };
+    const auto listed = [&] {
+        ServiceUser& looker = bed.guest();
+        looker.rooms().joinLobby("Road");
+        bed.hear(looker, "lobby");
+        return looker.rooms().roomList().size();
+    };
+
+    ServiceUser& first = tryJoin("joined");
+    host.rooms().setRoomOpen(false);
+    bed.pass(100ms);
+    tryJoin("random failed");
+    host.rooms().setRoomOpen(true);
+    bed.pass(100ms);
+    ServiceUser& second = tryJoin("joined");
+    tryJoin("random failed");
+
+    first.rooms().leaveRoom();
+    host.rooms().leaveRoom();
+    bed.hear(second, "1 left");
+    tryJoin("joined");
+    EXPECT_EQ(listed(), 1U);
+    second.rooms().setRoomVisible(false);
+    bed.pass(100ms);
+    tryJoin("random failed");
+    EXPECT_EQ(listed(), 0U);
+}
+
+/// Links that are each in a room of their own, made with `options` from `addresses` addresses of 16 links each.
+std::deque<RawClient> holdRooms(ServiceBed& bed, int addresses, const rooms::RoomOptions& options) {
+    std::deque<RawClient> holders;
+    for (int address = 0; address < addresses; ++address) {
+        const auto way = bed.transport();
+        for (int i = 0; i < 16; ++i) {
+            RawClient& holder = holders.emplace_back(*way, wire::Channel::Rooms);
+            holder.send(wire::Hello{"1"});
+            holder.send(wire::CreateRoom{options});
+        }
+    }
+    bed.until("the rooms", [&] {
+        return std::ranges::all_of(holders,
+                                   [](RawClient& holder) { return holder.take() && holder.answerTo<wire::Joined>(2); });
+    });
+    return holders;
+}
+
+/// Sends them all at once; false when the link was dropped before every answer came.
+bool allAnswered(ServiceBed& bed, const std::vector<wire::Request::Body>& requests) {
+    const auto way = bed.transport();
+    RawClient asker{*way, wire::Channel::Rooms};
+    asker.send(wire::Hello{"1"});
+    for (const wire::Request::Body& request : requests) asker.send(request);
+    bed.until("the answers", [&] { return !asker.take() || std::ssize(asker.answers) == asker.lastRequest; });
+    return !asker.ended;
+}
+
+TEST(Rooms, ListsAndRandomJoinsLookAtFewRoomsAndTheirAskersPayForThose) {
+    ServiceBed bed;
+    // Rooms that no random join can enter, and rooms that one may enter but that fit no honest wish.
+    const auto locked = holdRooms(bed, 8, {.lobby = "Moon", .seats = 4, .properties = {{"password", "sesame"}}});
+    const auto odd =
+        holdRooms(bed, 8, {.lobby = "Road", .seats = 4, .properties = {{"type", "Odd"}}, .listedProperties = {"type"}});
+    const wire::JoinRandomRoom intoMoon{"Moon", {{"type", "Group"}}, 4};
+    const wire::JoinRandomRoom intoRoad{"Road", {{"type", "Group"}}, 4};
+
+    std::vector<wire::Request::Body> inLockedLobby(1000, intoMoon);
+    inLockedLobby.insert(inLockedLobby.end(), 100, wire::ListRooms{"Moon"});
+    EXPECT_TRUE(allAnswered(bed, inLockedLobby)) << "joins and lists cost the same however many rooms a lobby has";
+    EXPECT_FALSE(allAnswered(bed, std::vector<wire::Request::Body>(1000, intoRoad)))
+        << "a join pays for the rooms that it looks at";
+}
+
+TEST(Rooms, ALongPropertyOrPasswordIsRefused) {
+    ServiceBed bed;
+    const auto way = bed.transport();
+    RawClient client{*way, wire::Channel::Rooms};
+    client.send(wire::Hello{"1"});
+    const std::string longest(64, 'a');
+    const std::string tooLong(65, 'a');
+    const std::vector<std::pair<wire::Request::Body, bool>> cases{
+        {wire::CreateRoom{{.properties = {{"password", tooLong}}}}, false},
+        {wire::CreateRoom{{.properties = {{tooLong, "Road"}}}}, false},
+        {wire::CreateRoom{{.listedProperties = {tooLong}}}, false},
+        {wire::JoinRoom{"den", tooLong}, false},
+        {wire::JoinRandomRoom{"Road", {{"type", tooLong}}, 4}, false},
+        {wire::JoinRandomRoom{"Road", {{longest, longest}}, 4}, true},
+        {wire::JoinRoom{"den", longest}, true},
+        {wire::CreateRoom{{.properties = {{longest, longest}, {"password", longest}}, .listedProperties = {longest}}},
+         true},
+    };
+    for (const auto& [request, allowed] : cases) {
+        const int id = client.send(request);
+        bed.until("the answer", [&] { return !client.take() || client.answers.contains(id); });
+        const auto* refusal = client.answerTo<ServiceError>(id);
+        EXPECT_EQ(refusal && refusal->number == ServiceError::InvalidParams, !allowed) << id;
+    }
 }
 
 TEST(Rooms, APrivateRoomKeepsItsChosenNameOnlyWhileItStaysPrivate) {

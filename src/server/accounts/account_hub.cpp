@@ -1,7 +1,6 @@
 #include "server/accounts/account_hub.h"
 
 #include "engine/core/record.h"
-#include "server/core/origins.h"
 
 namespace varlo::server {
 namespace {
@@ -13,6 +12,8 @@ constexpr Rate kMessageRate{2000, 5ms};
 /// Shared by all the links of one origin: the devices of a household, each at its heaviest at once.
 constexpr Rate kMessageRateOfOneOrigin{4 * kMessageRate.burst, kMessageRate.period / 4};
 constexpr auto kSilence = 60s;
+/// Steps of SQLite's machine: about what it takes to read or change a handful of rows, such as a player's user data.
+constexpr uint64_t kStepsPerMessage = 128;
 constexpr Rate kDeviceLoginRate{200, 1s};
 constexpr Rate kGuessRateByAddress{30, 5s};
 /// One address guessing at one account. The owner, from their own address, has an allowance of their own.
@@ -43,7 +44,7 @@ std::string topicOf(const std::string& account) {
 }  // namespace
 
 AccountHub::AccountHub(Settings settings, Database& database, Secrets& secrets, const Clock& clock, Log& log)
-    : Hub({wire::Channel::Account, kMessageRate, kSilence, kMessageRateOfOneOrigin}, clock, log),
+    : Hub({wire::Channel::Account, kMessageRate, kSilence, kStepsPerMessage, kMessageRateOfOneOrigin}, clock, log),
       database_(database),
       secrets_(secrets),
       mail_(std::move(settings.mail)),
@@ -185,15 +186,15 @@ Done AccountHub::handle(const Caller& caller, const wire::SetNode& request) {
 
 std::string AccountHub::handle(const Caller& caller, const wire::PushChild& request) {
     const std::string& writer = cloudAccountOf(caller);
-    const std::string& origin = addressOf(caller.client);
-    const std::string network = networkOf(origin);
+    const Origin& origin = originOf(caller.client);
     // Accounts made on one device share its allowance as well.
     const std::string receiver = " to " + request.path.owner;
-    require(pushesToOnePlayer_.spend(writer + receiver) && pushesToOnePlayer_.spend(origin + receiver),
+    require(pushesToOnePlayer_.spend(writer + receiver) && pushesToOnePlayer_.spend(origin.address + receiver),
             ServiceError::TooManyRequests, "Too many entries for one player; try again later");
-    require(pushesFromOneOrigin_.spend(origin) && (network == origin || pushesFromOneNetwork_.spend(network)),
+    require(pushesFromOneOrigin_.spend(origin.address) &&
+                (origin.network.empty() || pushesFromOneNetwork_.spend(origin.network)),
             ServiceError::TooManyRequests, "Too many entries from here; try again later");
-    const cloud::Child child = cloud_.push(writer, network, request.path, request.value);
+    const cloud::Child child = cloud_.push(writer, origin.widest(), request.path, request.value);
     if (request.path.section == cloud::kIsOnlineQueue) announceOnline(writer, child.value);
     for (const ClientId client : clientsOf(request.path.owner))
         if (sessions_.at(client).listening.contains(request.path.section))

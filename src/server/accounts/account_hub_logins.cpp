@@ -1,6 +1,5 @@
 #include "engine/core/log.h"
 #include "server/accounts/account_hub.h"
-#include "server/core/origins.h"
 
 namespace varlo::server {
 namespace {
@@ -32,10 +31,10 @@ void AccountHub::countGuess(const Caller& caller, const std::string& target) {
 }
 
 void AccountHub::countNewAccount(const Caller& caller) {
-    const std::string& origin = addressOf(caller.client);
-    if (isThisMachine(origin)) return;
-    const std::string network = networkOf(origin);
-    require(newAccountsOfOneOrigin_.spend(origin) && (network == origin || newAccountsOfOneNetwork_.spend(network)),
+    const Origin& origin = originOf(caller.client);
+    if (origin.local) return;
+    require(newAccountsOfOneOrigin_.spend(origin.address) &&
+                (origin.network.empty() || newAccountsOfOneNetwork_.spend(origin.network)),
             ServiceError::TooManyRequests, "Too many new accounts from here today; try again tomorrow");
 }
 

@@ -1,7 +1,6 @@
 #include "server/core/hub.h"
 
 #include "engine/core/log.h"
-#include "server/core/origins.h"
 #include "server/core/refusal.h"
 #include "services/wire/codec.h"
 
@@ -11,8 +10,8 @@ Bytes encodeNotice(wire::Response::Body notice) {
     return std::make_shared<const std::string>(wire::encode(wire::Response{0, std::move(notice)}));
 }
 
-void Hub::opened(ClientId id, std::shared_ptr<Peer> peer, std::string address) {
-    clients_[id] = {std::move(peer), std::move(address), clock_.elapsed()};
+void Hub::opened(ClientId id, std::shared_ptr<Peer> peer, Origin origin) {
+    clients_[id] = {std::move(peer), std::move(origin), clock_.elapsed()};
 }
 
 void Hub::received(ClientId id, std::string_view message) {
@@ -84,19 +83,19 @@ void Hub::attempt(const Caller& caller, const std::function<void()>& work) {
 bool Hub::spend(Client& client, int cost) {
     if (!client.allowance.spend(limits_.messages, clock_.elapsed(), cost)) return false;
     // The links of one origin share its allowance, so that opening more of them buys no more work.
-    return !limits_.sharedByOrigin || isThisMachine(client.address) || origins_.spend(client.address, cost);
+    return !limits_.sharedByOrigin || client.origin.local || origins_.spend(client.origin.address, cost);
 }
 
 bool Hub::settle(Client& client) {
-    const uint64_t cost = client.steps / kStepsPerMessage + client.bytesSent / kBytesSentPerMessage;
-    client.steps %= kStepsPerMessage;
+    const uint64_t cost = client.steps / limits_.workPerMessage + client.bytesSent / kBytesSentPerMessage;
+    client.steps %= limits_.workPerMessage;
     client.bytesSent %= kBytesSentPerMessage;
     return cost == 0 || spend(client, static_cast<int>(cost));
 }
 
 void Hub::drop(ClientId id, std::string_view reason) {
     const Client& client = clients_.at(id);
-    log_.warning("Dropped a client at {}: {}", client.address, reason);
+    log_.warning("Dropped a client at {}: {}", client.origin.address, reason);
     client.peer->close();
     closed(id);
 }

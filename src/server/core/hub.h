@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "server/core/allowance.h"
+#include "server/core/origin.h"
 #include "services/wire/messages.h"
 #include "services/wire/transport.h"
 
@@ -38,8 +39,8 @@ class Hub {
 public:
     virtual ~Hub() = default;
 
-    /// `id` is never used twice. `address` is what attempts are counted by.
-    void opened(ClientId id, std::shared_ptr<Peer> peer, std::string address);
+    /// `id` is never used twice. The origin's address is what attempts are counted by.
+    void opened(ClientId id, std::shared_ptr<Peer> peer, Origin origin);
     void received(ClientId id, std::string_view message);
     void closed(ClientId id);
     /// To be called several times a second.
@@ -48,10 +49,12 @@ public:
 protected:
     struct Limits {
         wire::Channel channel;
-        /// A request counts once, and once more for every `kBytesPerMessage` of its length, every `kStepsPerMessage`
+        /// A request counts once, and once more for every `kBytesPerMessage` of its length, every `workPerMessage`
         /// of the work that it causes and every `kBytesSentPerMessage` of what it brings back.
         Rate messages;
         Duration silence;
+        /// In the steps of `workDone`.
+        uint64_t workPerMessage;
         /// What all the links of one origin spend together as well, this machine's apart; none for a channel whose
         /// links each stand alone.
         std::optional<Rate> sharedByOrigin;
@@ -70,22 +73,20 @@ protected:
     void attempt(const Caller& caller, const std::function<void()>& work);
     /// Closes the link, which the client notices.
     void drop(ClientId id, std::string_view reason);
-    const std::string& addressOf(ClientId id) const { return clients_.at(id).address; }
+    const Origin& originOf(ClientId id) const { return clients_.at(id).origin; }
+    const std::string& addressOf(ClientId id) const { return originOf(id).address; }
     bool isOpen(ClientId id) const { return clients_.contains(id); }
     const Clock& clock() const { return clock_; }
     Log& log() const { return log_; }
 
 private:
     static constexpr size_t kBytesPerMessage = 128;
-    /// Steps of SQLite's machine: about what it takes to read or change a handful of rows, such as a player's user
-    /// data.
-    static constexpr uint64_t kStepsPerMessage = 128;
     /// Sending is cheaper than reading, but an answer may be far longer than its question.
     static constexpr uint64_t kBytesSentPerMessage = 2 << 10;
 
     struct Client {
         std::shared_ptr<Peer> peer;
-        std::string address;
+        Origin origin;
         Duration lastHeard;
         Allowance allowance;
         /// Not yet charged, since they are charged a whole message at a time.

@@ -7,6 +7,13 @@ namespace {
 
 constexpr int kMostCachedPerSender = 32;
 constexpr size_t kMostCached = 128;
+/// The game keeps a few colour claims of a few dozen bytes there. Each event also counts for what it takes to hold.
+constexpr size_t kMostCachedBytes = 16 << 10;
+constexpr size_t kBytesToHoldOne = 64;
+
+size_t heldBytes(const HostedRoom::CachedEvent& event) {
+    return kBytesToHoldOne + event.bytes->size();
+}
 
 }  // namespace
 
@@ -25,9 +32,12 @@ rooms::Room HostedRoom::listing() const {
     return room;
 }
 
-bool HostedRoom::matches(const wire::JoinRandomRoom& wish) const {
-    if (!isListedIn(wish.lobby) || (wish.seats != 0 && wish.seats != options_.seats) || !admits("")) return false;
-    return std::ranges::includes(listing().properties, wish.expected);
+bool HostedRoom::offers(const rooms::Properties& expected) const {
+    return std::ranges::all_of(expected, [this](const auto& property) {
+        const auto own = options_.properties.find(property.first);
+        return property.first != rooms::kPasswordProperty && own != options_.properties.end() &&
+               own->second == property.second && std::ranges::count(options_.listedProperties, property.first) > 0;
+    });
 }
 
 bool HostedRoom::admits(const std::string& password) const {
@@ -58,14 +68,24 @@ bool HostedRoom::receives(int player, int sender, const rooms::EventOptions& opt
 
 void HostedRoom::remember(CachedEvent event) {
     if (std::ranges::count(cache_, event.sender, &CachedEvent::sender) >= kMostCachedPerSender)
-        cache_.erase(std::ranges::find(cache_, event.sender, &CachedEvent::sender));
-    if (cache_.size() >= kMostCached) cache_.pop_front();
+        dropCached(std::ranges::find(cache_, event.sender, &CachedEvent::sender));
+    while (!cache_.empty() && (cache_.size() >= kMostCached || cachedBytes_ + heldBytes(event) > kMostCachedBytes))
+        dropCached(cache_.begin());
+    cachedBytes_ += heldBytes(event);
     cache_.push_back(std::move(event));
 }
 
 void HostedRoom::forget(int sender, uint8_t code) {
-    std::erase_if(
-        cache_, [&](const CachedEvent& event) { return event.sender == sender && (code == 0 || event.code == code); });
+    std::erase_if(cache_, [&](const CachedEvent& event) {
+        const bool gone = event.sender == sender && (code == 0 || event.code == code);
+        if (gone) cachedBytes_ -= heldBytes(event);
+        return gone;
+    });
+}
+
+void HostedRoom::dropCached(std::deque<CachedEvent>::iterator event) {
+    cachedBytes_ -= heldBytes(*event);
+    cache_.erase(event);
 }
 
 }  // namespace varlo::server

@@ -25,13 +25,16 @@ public:
 
     uint64_t opened() const { return opened_; }
     bool namedByCreator() const { return namedByCreator_; }
+    const std::string& lobby() const { return options_.lobby; }
+    bool isVisible() const { return options_.visible; }
+    int seatLimit() const { return options_.seats; }
 
     /// As its players see it.
     rooms::Room view() const;
     /// As its lobby shows it: only the listed properties, and never the password.
     rooms::Room listing() const;
-    bool isListedIn(const std::string& lobby) const { return options_.visible && options_.lobby == lobby; }
-    bool matches(const wire::JoinRandomRoom& wish) const;
+    /// Whether its listed properties include those asked for.
+    bool offers(const rooms::Properties& expected) const;
     bool admits(const std::string& password) const;
     void setAccess(const wire::RoomAccess& access);
 
@@ -43,12 +46,14 @@ public:
     bool receives(int player, int sender, const rooms::EventOptions& options) const;
 
     const std::deque<CachedEvent>& cache() const { return cache_; }
-    /// A sender that has many there loses its oldest.
+    /// A sender that has many there loses its oldest, and a full cache its oldest of all.
     void remember(CachedEvent event);
     /// Code 0 stands for every code.
     void forget(int sender, uint8_t code);
 
 private:
+    void dropCached(std::deque<CachedEvent>::iterator event);
+
     rooms::RoomOptions options_;
     uint64_t opened_;
     bool namedByCreator_;
@@ -56,6 +61,7 @@ private:
     std::vector<Seat> seats_;
     int lastPlayer_ = 0;
     std::deque<CachedEvent> cache_;
+    size_t cachedBytes_ = 0;
 };
 
 }  // namespace varlo::server

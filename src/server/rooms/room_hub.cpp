@@ -14,16 +14,32 @@ using namespace std::chrono_literals;
 /// A match at its busiest sends about 200 poses a second.
 constexpr Rate kMessageRate{2000, 2ms};
 constexpr auto kSilence = 8s;
+/// Rooms or masters that a list or a random join looks at, as the account hub counts rows.
+constexpr uint64_t kLooksPerMessage = 8;
 constexpr int kMostSeats = 16;
+/// Also for a property's name or value, and for a password. The game's are a course id, a room type, and passwords of
+/// 8 characters.
 constexpr size_t kLongestName = 64;
 constexpr size_t kMostListed = 20;
 /// The game gives a room three properties, lists them all, and asks for one of them in a random join.
 constexpr size_t kMostProperties = 8;
+/// A household's devices, with room to spare; so a few addresses cannot hold every place. A network that anyone can
+/// have through a tunnel holds a few households' worth.
+constexpr size_t kMostPlacesAtOneAddress = 16;
+constexpr size_t kMostPlacesInOneNetwork = 4 * kMostPlacesAtOneAddress;
+
+void requireShort(const rooms::Properties& properties) {
+    for (const auto& [name, value] : properties)
+        require(std::max(name.size(), value.size()) <= kLongestName, ServiceError::InvalidParams,
+                "A property is too long");
+}
 
 }  // namespace
 
 RoomHub::RoomHub(size_t mostPlayers, Secrets& secrets, const Clock& clock, Log& log)
-    : Hub({wire::Channel::Rooms, kMessageRate, kSilence}, clock, log), mostPlayers_(mostPlayers), secrets_(secrets) {}
+    : Hub({wire::Channel::Rooms, kMessageRate, kSilence, kLooksPerMessage}, clock, log),
+      mostPlayers_(mostPlayers),
+      secrets_(secrets) {}
 
 void RoomHub::dispatch(const Caller& caller, const wire::Request::Body& request) {
     std::visit(
@@ -38,28 +54,31 @@ void RoomHub::dispatch(const Caller& caller, const wire::Request::Body& request)
 }
 
 void RoomHub::onClosed(ClientId id) {
-    if (auto gone = members_.extract(id); gone && gone.mapped().room) leave(gone.mapped());
+    auto gone = members_.extract(id);
+    if (!gone) return;
+    if (gone.mapped().room) leave(gone.mapped());
+    places_.release(gone.mapped().origin);
 }
 
 void RoomHub::handle(const Caller& caller, const wire::Hello& hello) {
     require(hello.applicationVersion.size() <= kLongestName, ServiceError::InvalidParams, "The version is too long");
-    require(members_.size() < mostPlayers_, ServiceError::ServerFull, "The server is full");
-    members_.try_emplace(caller.client, Member{hello.applicationVersion});
+    if (!members_.contains(caller.client)) {
+        require(members_.size() < mostPlayers_, ServiceError::ServerFull, "The server is full");
+        const Origin& origin = originOf(caller.client);
+        require(origin.local || (places_.at(origin.address) < kMostPlacesAtOneAddress &&
+                                 places_.in(origin.network) < kMostPlacesInOneNetwork),
+                ServiceError::ServerFull, "The server has no more places for this address");
+        places_.take(origin);
+        members_.try_emplace(caller.client, Member{hello.applicationVersion, origin});
+    }
     answer(caller, Done{});
 }
 
 void RoomHub::handle(const Caller& caller, const wire::ListRooms& request) {
-    const auto groups =
-        byMaster(outsider(caller).version, [&](const HostedRoom& room) { return room.isListedIn(request.lobby); });
-    // One master's oldest room from each in turn, then their second oldest, so that many rooms of one leave room for
-    // the rooms of others.
+    // Many rooms of one master leave room for the rooms of others.
     std::vector<rooms::Room> listed;
-    for (size_t rank = 0; listed.size() < kMostListed; ++rank) {
-        const size_t before = listed.size();
-        for (const auto& group : groups)
-            if (rank < group.size() && listed.size() < kMostListed) listed.push_back(group[rank]->second.listing());
-        if (listed.size() == before) break;
-    }
+    for (const Rooms::iterator room : index_.listed(outsider(caller).version, request.lobby, kMostListed, looked_))
+        listed.push_back(room->second.listing());
     answer(caller, std::move(listed));
 }
 
@@ -71,6 +90,9 @@ void RoomHub::handle(const Caller& caller, const wire::CreateRoom& request) {
             "The name is too long");
     require(std::max(options.properties.size(), options.listedProperties.size()) <= kMostProperties,
             ServiceError::InvalidParams, "Too many properties");
+    requireShort(options.properties);
+    require(std::ranges::all_of(options.listedProperties, [](const auto& name) { return name.size() <= kLongestName; }),
+            ServiceError::InvalidParams, "A property is too long");
     // Players find a private room by the name that they were given. A public room's name is the server's to choose,
     // so that no creator can pick one that comes first.
     const bool namedByCreator = !options.visible && !options.name.empty();
@@ -84,6 +106,7 @@ void RoomHub::handle(const Caller& caller, const wire::CreateRoom& request) {
 }
 
 void RoomHub::handle(const Caller& caller, const wire::JoinRoom& request) {
+    require(request.password.size() <= kLongestName, ServiceError::InvalidParams, "The password is too long");
     const auto room = rooms_.find({outsider(caller).version, request.name});
     // One answer for every reason, so that a stranger cannot tell that a private room exists.
     require(room != rooms_.end() && room->second.admits(request.password), ServiceError::RoomUnavailable,
@@ -93,10 +116,12 @@ void RoomHub::handle(const Caller& caller, const wire::JoinRoom& request) {
 
 void RoomHub::handle(const Caller& caller, const wire::JoinRandomRoom& wish) {
     require(wish.expected.size() <= kMostProperties, ServiceError::InvalidParams, "Too many properties");
-    const auto groups = byMaster(outsider(caller).version, [&](const HostedRoom& room) { return room.matches(wish); });
-    require(!groups.empty(), ServiceError::RoomUnavailable, "No room fits");
+    requireShort(wish.expected);
     // Each master has the same chance, however many rooms they hold, and their oldest room waits longest.
-    enter(caller, groups[randomBelow(groups.size())].front());
+    const auto room = index_.fitting(
+        outsider(caller).version, wish, [this](size_t count) { return randomBelow(count); }, looked_);
+    require(room.has_value(), ServiceError::RoomUnavailable, "No room fits");
+    enter(caller, *room);
 }
 
 void RoomHub::handle(const Caller& caller, const wire::LeaveRoom&) {
@@ -105,11 +130,12 @@ void RoomHub::handle(const Caller& caller, const wire::LeaveRoom&) {
 }
 
 void RoomHub::handle(const Caller& caller, const wire::RoomAccess& access) {
+    const Rooms::iterator entry = *insider(caller).room;
     HostedRoom& room = roomMasteredBy(caller);
     // Shown in a lobby, a name of the creator's choosing could pass for the server's word, or for another's room.
     require(!access.visible || !room.namedByCreator(), ServiceError::NotAuthorized,
             "A room named by its creator stays private");
-    room.setAccess(access);
+    refile(entry, [&] { room.setAccess(access); });
     tellAll(room, access);
     answer(caller, Done{});
 }
@@ -164,23 +190,6 @@ HostedRoom& RoomHub::roomMasteredBy(const Caller& caller) {
     return room;
 }
 
-std::vector<std::vector<RoomHub::Rooms::iterator>> RoomHub::byMaster(
-    const std::string& version, const std::function<bool(const HostedRoom&)>& test) {
-    std::map<std::string, std::vector<Rooms::iterator>> byAddress;
-    for (auto room = rooms_.begin(); room != rooms_.end(); ++room)
-        if (room->first.first == version && test(room->second))
-            byAddress[addressOf(room->second.seats().front().client)].push_back(room);
-
-    const auto older = [](Rooms::iterator a, Rooms::iterator b) { return a->second.opened() < b->second.opened(); };
-    std::vector<std::vector<Rooms::iterator>> groups;
-    for (auto& [address, group] : byAddress) {
-        std::ranges::sort(group, older);
-        groups.push_back(std::move(group));
-    }
-    std::ranges::sort(groups, [&](const auto& a, const auto& b) { return older(a.front(), b.front()); });
-    return groups;
-}
-
 std::string RoomHub::freeName(const std::string& version) {
     std::string name = secrets_.randomText(8);
     while (rooms_.contains({version, name})) name = secrets_.randomText(8);
@@ -195,7 +204,7 @@ void RoomHub::enter(const Caller& caller, Rooms::iterator entry) {
     HostedRoom& room = entry->second;
     Member& newcomer = member(caller);
     newcomer.room = entry;
-    newcomer.player = room.seat(caller.client);
+    refile(entry, [&] { newcomer.player = room.seat(caller.client); });
 
     answer(caller, wire::Joined{room.view(), newcomer.player});
     for (const auto& event : room.cache()) send(caller.client, event.bytes);
@@ -208,15 +217,39 @@ void RoomHub::leave(Member& member) {
     const Rooms::iterator entry = *std::exchange(member.room, std::nullopt);
     HostedRoom& room = entry->second;
     tellAll(room, wire::PlayerLeft{member.player});
-    room.unseat(member.player);
+    refile(entry, [&] { room.unseat(member.player); });
     if (!room.seats().empty()) return;
     rooms_.erase(entry);
     log().info("Closed a room ({} left)", rooms_.size());
 }
 
+void RoomHub::refile(Rooms::iterator room, const std::function<void()>& change) {
+    index_.takeOut(room->second);
+    change();
+    if (!room->second.seats().empty()) index_.file(room, addressOf(room->second.seats().front().client));
+}
+
 void RoomHub::tellAll(const HostedRoom& room, wire::Response::Body notice) {
     const Bytes bytes = encodeNotice(std::move(notice));
     for (const HostedRoom::Seat& seat : room.seats()) send(seat.client, bytes);
+}
+
+void RoomHub::Places::take(const Origin& origin) {
+    ++byAddress_[origin.address];
+    if (!origin.network.empty()) ++byNetwork_[origin.network];
+}
+
+void RoomHub::Places::release(const Origin& origin) {
+    const auto giveBack = [](std::unordered_map<std::string, size_t>& counts, const std::string& key) {
+        if (const auto found = counts.find(key); found != counts.end() && --found->second == 0) counts.erase(found);
+    };
+    giveBack(byAddress_, origin.address);
+    if (!origin.network.empty()) giveBack(byNetwork_, origin.network);
+}
+
+size_t RoomHub::Places::countIn(const std::unordered_map<std::string, size_t>& counts, const std::string& key) {
+    const auto found = counts.find(key);
+    return found == counts.end() ? 0 : found->second;
 }
 
 }  // namespace varlo::server

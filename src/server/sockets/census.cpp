@@ -18,32 +18,34 @@ constexpr int kNetworkBits = 48;
 constexpr size_t kMostFromOneNetwork = 4 * kMostFromOneAddress;
 constexpr size_t kMostOpeningFromOneNetwork = 4 * kMostOpeningFromOneAddress;
 
-ip::address originOf(const ip::address& address) {
+ip::address addressOf(const ip::address& address) {
     if (address.is_v4() || address.is_loopback()) return address;
     if (address.to_v6().is_v4_mapped()) return make_address_v4(ip::v4_mapped, address.to_v6());
     return ip::network_v6{address.to_v6(), 64}.network();
 }
 
-/// Empty for an address that is its own network.
-std::string networkOf(const ip::address& origin) {
-    if (origin.is_v4() || origin.is_loopback()) return {};
-    return ip::network_v6{origin.to_v6(), kNetworkBits}.network().to_string();
-}
-
 }  // namespace
 
+Origin originOf(const ip::address& from) {
+    const ip::address address = addressOf(from);
+    // Only the address that this machine's own tools connect from: another of 127/8 counts as any address would.
+    const bool local = address == ip::address_v4::loopback() || address == ip::address_v6::loopback();
+    if (address.is_v4() || address.is_loopback()) return {address.to_string(), {}, local};
+    return {address.to_string(), ip::network_v6{address.to_v6(), kNetworkBits}.network().to_string(), local};
+}
+
 std::optional<Census::Pass> Census::admit(const ip::address& from) {
-    const ip::address origin = originOf(from);
-    const std::string name = origin.to_string();
-    const std::string network = networkOf(origin);
+    Origin origin = originOf(from);
+    const std::string& name = origin.address;
+    const std::string& network = origin.network;
     const std::scoped_lock lock{mutex_};
     const bool full = whole_.byOrigin.size() >= most_ ||
-                      (!origin.is_loopback() && whole_.byOrigin.count(name) >= kMostFromOneAddress) ||
+                      (!origin.local && whole_.byOrigin.count(name) >= kMostFromOneAddress) ||
                       whole_.byNetwork.count(network) >= kMostFromOneNetwork;
     const bool tooManyOpening = opening_.byOrigin.count(name) >= kMostOpeningFromOneAddress ||
                                 opening_.byNetwork.count(network) >= kMostOpeningFromOneNetwork;
     if (full || tooManyOpening) return std::nullopt;
-    return Pass{hold(whole_, name, network), hold(opening_, name, network)};
+    return Pass{hold(whole_, name, network), hold(opening_, name, network), std::move(origin)};
 }
 
 std::shared_ptr<const std::string> Census::hold(Counts& counts, const std::string& origin, const std::string& network) {

@@ -8,7 +8,12 @@
 
 #include <boost/asio/ip/address.hpp>
 
+#include "server/core/origin.h"
+
 namespace varlo::server {
+
+/// Where a connection from that address comes from, as the hubs count it.
+Origin originOf(const boost::asio::ip::address& from);
 
 /// Counts connections by where they come from. Safe on any thread.
 class Census {
@@ -17,8 +22,8 @@ public:
     struct Pass {
         std::shared_ptr<const std::string> whole;
         std::shared_ptr<const std::string> opening;
-        /// What `whole` says to the hubs: the address, or the /64 of an IPv6 address.
-        const std::string& origin() const { return *whole; }
+        /// What the hubs are told.
+        Origin origin;
     };
 
     explicit Census(size_t most) : most_(most) {}

@@ -164,7 +164,7 @@ private:
                                  pass_.opening.reset();
                                  request_.reset();
                                  hub_ = &hub;
-                                 onHubThread([this] { hub_->opened(id_, shared_from_this(), pass_.origin()); });
+                                 onHubThread([this] { hub_->opened(id_, shared_from_this(), pass_.origin); });
                                  readNext();
                              }));
     }

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/log.h"
+#include "server/sockets/census.h"
 #include "services/wire/codec.h"
 
 namespace varlo::test {
@@ -33,7 +34,7 @@ struct HubBed {
 
     Link open(const std::string& address) {
         Link link{++lastClient, std::make_shared<Recorder>()};
-        hub.opened(link.id, link.peer, address);
+        hub.opened(link.id, link.peer, server::originOf(boost::asio::ip::make_address(address)));
         return link;
     }
     void send(const Link& link, Request::Body body) {

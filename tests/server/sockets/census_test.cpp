@@ -37,7 +37,8 @@ TEST(Census, OneHouseholdsManyAddressesCannotFillTheServer) {
     std::deque<Census::Pass> players;
     EXPECT_EQ(admitted(census, players, 16, [](int i) { return fmt::format("2001:db8:2:{}::1", i % 4); }), 16);
     EXPECT_EQ(admitted(census, players, 8, [](int i) { return fmt::format("198.51.100.{}", i); }), 8);
-    EXPECT_EQ(players.front().origin(), "2001:db8:2::");
+    EXPECT_EQ(players.front().origin.address, "2001:db8:2::");
+    EXPECT_EQ(players.front().origin.network, "2001:db8:2::");
 }
 
 TEST(Census, AnAddressHasAHundredConnectionsAndEightThatOpenAtOnce) {
@@ -50,6 +51,20 @@ TEST(Census, AnAddressHasAHundredConnectionsAndEightThatOpenAtOnce) {
     EXPECT_EQ(held.size(), 100U);
     held.clear();
     EXPECT_EQ(admitted(census, held, 8, one), 8);
+}
+
+TEST(Census, OnlyThisMachinesOwnAddressHasMoreThanAHundred) {
+    Census census{1000};
+    for (const auto& [address, most] : {std::pair{"127.0.0.1", 150}, {"::1", 150}, {"127.0.0.2", 100}}) {
+        std::deque<Census::Pass> held;
+        for (int i = 0; i < 150; ++i)
+            if (auto pass = census.admit(make_address(address))) {
+                pass->opening.reset();
+                held.push_back(std::move(*pass));
+            }
+        EXPECT_EQ(std::ssize(held), most) << address;
+        EXPECT_EQ(held.front().origin.local, most > 100) << address;
+    }
 }
 
 }  // namespace
