@@ -7,6 +7,7 @@
 #include <unicode/regex.h>
 
 #include "engine/core/random.h"
+#include "services/backend/display_names.h"
 
 namespace varlo::account {
 namespace {
@@ -45,6 +46,16 @@ int collate(std::string_view a, std::string_view b) {
     }();
     UErrorCode status = U_ZERO_ERROR;
     return collator ? collator->compareUTF8(a, b, status) : a.compare(b);
+}
+
+std::optional<std::string> nameFault(std::string_view name) {
+    constexpr size_t kShortestName = 3;
+    constexpr size_t kLongestName = 23;
+    const size_t length = characterCount(name);
+    if (length < kShortestName || length > kLongestName)
+        return fmt::format("A name has {} to {} characters", kShortestName, kLongestName);
+    // The server would refuse it by the same rules.
+    return backend::displayNameFault(lowerCase(name));
 }
 
 bool looksLikeEmail(std::string_view text) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,8 @@ std::string lowerCase(std::string_view text);
 size_t characterCount(std::string_view text);
 /// Below, at or above 0, in the order of the device's language.
 int collate(std::string_view a, std::string_view b);
+/// Why the server would refuse a player that name whoever held it, in the player's words.
+std::optional<std::string> nameFault(std::string_view name);
 /// Whether the account screen takes it for an e-mail address. It answers promptly whatever the text.
 bool looksLikeEmail(std::string_view text);
 /// As in "ann's" and "james'".

@@ -28,6 +28,8 @@ TEST(AccountJourney, NameCoinsAndItemsFollowTheEmailAddressToASecondDevice) {
     Device& phone = driver.regular("phone");
     playerOf(phone).addCoins(45);
     renameTo(phone.tap("LocalPlayerInfoPanel"), "Taken").waitText("Already in use").tap("OK");
+    // A name that no one may have is not said to be in use.
+    renameTo(phone, "x, @bob").waitText("A name cannot hold \", @\"").tap("OK");
     EXPECT_EQ(renameTo(phone, "Åsa Ö").textOf("LocalPlayerNameLabel"), "@åsa ö");
 
     phone.tap("LocalPlayerProfileImage").tap("Fox").waitText("Not Enough Coins").tap("Close");

@@ -11,7 +11,6 @@
 #include "game/net/popups/error_popup.h"
 #include "game/scene_names.h"
 #include "game/shell/loading/loading_animator_controller.h"
-#include "services/backend/display_names.h"
 
 namespace varlo::account {
 namespace {
@@ -20,8 +19,6 @@ using backend::DeviceKind;
 using device::DeviceInfo;
 using device::PlatformKind;
 
-constexpr size_t kShortestName = 3;
-constexpr size_t kLongestName = 23;
 constexpr int kMostNameTries = 3;
 constexpr int kMostLoginTries = 5;
 constexpr float kLoginRetryDelay = 10;  // seconds
@@ -235,11 +232,9 @@ void Login::giveDefaultName() {
 }
 
 void Login::setPlayerName(const std::string& name, const Completion& done) {
-    const size_t length = characterCount(name);
-    if (length < kShortestName || length > kLongestName || !backend().loggedIn()) return complete(done, false);
+    if (!backend().loggedIn()) return complete(done, false);
     const std::string lowered = lowerCase(name);
-    // The server would refuse it by the same rules.
-    if (const auto fault = backend::displayNameFault(lowered)) {
+    if (const auto fault = nameFault(name)) {
         log().warning("Did not ask for the name \"{}\": {}", lowered, *fault);
         return complete(done, false);
     }

@@ -85,7 +85,10 @@ void AccountSceneInputHandler::OnUsernamePressed() {
 void AccountSceneInputHandler::OnInputSubmit(const std::string& text) {
     UsernameLabel->setActive(true);
     UsernameInputField->object().setActive(false);
-    if (!text.empty()) player().setPlayerName(text, showingOnFailure("Username\nAlready in use\nTry again"));
+    if (text.empty()) return;
+    // A name that no one may have is not "in use": the player is told what is wrong with it.
+    if (const auto fault = nameFault(text)) return showErrorPopupWithText(*fault + "\nTry again");
+    player().setPlayerName(text, showingOnFailure("Username\nAlready in use\nTry again"));
 }
 
 void AccountSceneInputHandler::hideNamePointer() {
