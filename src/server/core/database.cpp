@@ -1,6 +1,7 @@
 #include "server/core/database.h"
 
 #include <algorithm>
+#include <array>
 #include <fstream>
 #include <unordered_map>
 
@@ -9,7 +10,7 @@
 namespace varlo::server {
 namespace {
 
-constexpr int kSchemaVersion = 2;
+constexpr int kSchemaVersion = 3;
 constexpr const char* kSchema = R"(
     CREATE TABLE accounts (
         id TEXT PRIMARY KEY,
@@ -40,13 +41,16 @@ constexpr const char* kSchema = R"(
     CREATE INDEX cloud_children_by_node ON cloud_children (section, owner, writer);
     CREATE INDEX cloud_children_by_writer ON cloud_children (writer);
     CREATE INDEX cloud_children_by_expiry ON cloud_children (expires);
+
+    CREATE TABLE homes (account TEXT, address TEXT, seen INTEGER NOT NULL, PRIMARY KEY (account, address));
 )";
 
-/// What version 2 added. The directory fills it in for names given before.
-constexpr const char* kNameSkeletons = R"(
-    ALTER TABLE accounts ADD COLUMN name_skeleton TEXT;
-    CREATE INDEX accounts_by_name_skeleton ON accounts (name_skeleton);
-)";
+/// What each version after the first added, in order. The directory fills in the skeletons of names given before.
+constexpr std::array<const char*, kSchemaVersion - 1> kMigrations{
+    R"(ALTER TABLE accounts ADD COLUMN name_skeleton TEXT;
+       CREATE INDEX accounts_by_name_skeleton ON accounts (name_skeleton);)",
+    "CREATE TABLE homes (account TEXT, address TEXT, seen INTEGER NOT NULL, PRIMARY KEY (account, address));",
+};
 
 /// SQLite gives its journals the permissions of the file.
 std::string privateFile(const std::filesystem::path& file) {
@@ -88,8 +92,9 @@ Database::Database(const std::filesystem::path& file) : connection_(std::make_un
     transaction([&] {
         const int64_t version = number("PRAGMA user_version");
         if (version > kSchemaVersion) throw std::runtime_error(file.string() + " was written by a newer server");
-        if (version == 0) database.exec(kSchema + ("PRAGMA user_version = " + std::to_string(kSchemaVersion)));
-        if (version == 1) database.exec(kNameSkeletons + ("PRAGMA user_version = " + std::to_string(kSchemaVersion)));
+        if (version == 0) database.exec(kSchema);
+        for (int64_t from = version; from > 0 && from < kSchemaVersion; ++from) database.exec(kMigrations.at(from - 1));
+        database.exec("PRAGMA user_version = " + std::to_string(kSchemaVersion));
     });
 }
 

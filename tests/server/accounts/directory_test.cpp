@@ -31,6 +31,7 @@ TEST(Directory, NamesGivenBeforeTheServerComparedLookAlikesAreComparedToo) {
         // As a server that did not keep what names look like left its file.
         database.run("DROP INDEX accounts_by_name_skeleton");
         database.run("ALTER TABLE accounts DROP COLUMN name_skeleton");
+        database.run("DROP TABLE homes");
         database.run("PRAGMA user_version = 1");
     }
     Database database{file};
