@@ -10,8 +10,8 @@ constexpr const char* kSpentLink = "This link has expired or has been used";
 
 }  // namespace
 
-/// Runs `work` in the caller's line of workers, then answers with what `conclude` makes of its result, unless the
-/// caller has gone.
+/// Runs `work` on a worker, in the turn of the caller's address, then answers with what `conclude` makes of its result,
+/// unless the caller has gone.
 template <class Work, class Conclude>
 void AccountHub::offload(const Caller& caller, Work work, Conclude conclude, bool atHome) {
     workers_.run({addressOf(caller.client), atHome}, std::move(work),

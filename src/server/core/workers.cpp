@@ -31,9 +31,10 @@ void Workers::finishInline() {
 
 Workers::Sender& Workers::senderAt(const std::string& address) {
     if (senders_.size() >= forgetAt_) {
-        const Duration now = clock_.elapsed();
-        std::erase_if(senders_,
-                      [now](const auto& entry) { return entry.second.waiting == 0 && entry.second.turn <= now; });
+        const Duration caughtUp = std::min(clock_.elapsed(), serving_);
+        std::erase_if(senders_, [caughtUp](const auto& entry) {
+            return entry.second.waiting == 0 && entry.second.turn <= caughtUp;
+        });
         forgetAt_ = 2 * senders_.size() + kFewSenders;
     }
     return senders_[address];
