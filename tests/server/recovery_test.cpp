@@ -14,6 +14,7 @@ namespace varlo::test {
 namespace {
 
 using backend::Backend;
+using testing::ElementsAre;
 using testing::HasSubstr;
 
 constexpr const char* kAddress = "ann@example.org";
@@ -97,7 +98,7 @@ TEST(Recovery, AResetEndsEverySessionAndLoginTicketOfTheAccount) {
     bed.pass(1s);
 
     bool reset = false;
-    bed.local->accounts().resetPassword(link.substr(link.find('=') + 1), "brand new!",
+    bed.local->accounts().resetPassword(link.substr(link.find('=') + 1), "brand new!", "203.0.113.5",
                                         [&reset](const Result<>& done) { reset = static_cast<bool>(done); });
     bed.until("the reset", [&] { return reset; });
     accomplice.link() = {};
@@ -108,6 +109,38 @@ TEST(Recovery, AResetEndsEverySessionAndLoginTicketOfTheAccount) {
     }
     EXPECT_TRUE(bed.ask(bed.users[0].backend(), &Backend::loginWithEmail, kAddress, "brand new!"));
     EXPECT_TRUE(bed.ask(bed.users[0].backend(), &Backend::getInventory));
+}
+
+TEST(Recovery, TheFirstNewPasswordSpendsTheLinkThoughOneTooShortLeavesIt) {
+    ServiceBed bed;
+    askForMail(bed);
+    const std::string link = linkInOutbox(bed);
+    std::vector<int> errors;
+    const auto reset = [&](const std::string& password) {
+        bed.local->accounts().resetPassword(
+            link.substr(link.find('=') + 1), password, "203.0.113.5",
+            [&errors](const Result<>& done) { errors.push_back(done ? 0 : done.error().number); });
+    };
+    reset("short");
+    reset("brand new!");
+    // While the first is still being hashed.
+    reset("once more!");
+    bed.until("every answer", [&] { return errors.size() == 3; });
+    EXPECT_THAT(errors, ElementsAre(ServiceError::InvalidParams, ServiceError::NotAuthorized, 0));
+
+    Backend& elsewhere = bed.stranger().backend();
+    EXPECT_FALSE(bed.ask(elsewhere, &Backend::loginWithEmail, kAddress, "once more!"));
+    EXPECT_TRUE(bed.ask(elsewhere, &Backend::loginWithEmail, kAddress, "brand new!"));
+}
+
+TEST(Recovery, AResetIsChargedToTheAddressThatSendsItAndARefusalLeavesTheLink) {
+    ServiceBed bed{Carrier::Tls};
+    askForMail(bed);
+    const std::string link = linkInOutbox(bed);
+    Backend& guesser = bed.stranger().backend();
+    for (int guess = 0; guess < 30; ++guess) bed.errorOf(guesser, &Backend::loginWithUsername, "nobody", "wrong!");
+    EXPECT_EQ(browse(link, "password=brand+new%21"), 429);
+    EXPECT_EQ(browse(link), 200);
 }
 
 /// Agrees to everything that one caller says, and returns it all.

@@ -332,5 +332,97 @@ TEST(Backend, StrangersWhoGuessFromManyAddressesDoNotLockTheOwnerOutAtHome) {
     }
 }
 
+TEST(Backend, AFloodOfSignUpsFromManyAddressesWaitsBehindItselfAndKeepsNoLoginWaiting) {
+    constexpr int kAddresses = 80;
+    constexpr int kSignUpsEach = 30;
+    ServiceBed bed;
+    ServiceUser& ann = bed.member("ann");
+    bed.ask(ann.backend(), &Backend::addUsernamePassword, "ann1", "ann@example.org", "secret");
+    bed.ask(bed.member("bob").backend(), &Backend::addUsernamePassword, "bob1", "bob@example.org", "secret");
+
+    std::vector<ServiceUser*> flooders;
+    for (int address = 0; address < kAddresses; ++address) flooders.push_back(&bed.stranger());
+    ServiceUser& bobsNewDevice = bed.stranger();
+
+    // Each sign-up hashes a new password, as many as each address may ask for at once.
+    std::deque<RawClient> flood;
+    for (int address = 0; address < kAddresses; ++address) {
+        RawClient& raw = flood.emplace_back(*flooders[address]->transport, wire::Channel::Account);
+        for (int i = 0; i < kSignUpsEach; ++i)
+            raw.send(wire::SocialSignIn{fmt::format("flood{}x{}", address, i), "password"});
+    }
+    // After them, ann at home, where she has logged in before, and bob on a device that he has never used.
+    RawClient home{*ann.transport, wire::Channel::Account};
+    home.send(wire::PasswordLogin{Identifier::Username, "ann1", "secret"});
+    RawClient away{*bobsNewDevice.transport, wire::Channel::Account};
+    away.send(wire::PasswordLogin{Identifier::Username, "bob1", "secret"});
+
+    const auto floodServed = [&] {
+        size_t served = 0;
+        for (RawClient& raw : flood) {
+            raw.take();
+            served += raw.answers.size();
+        }
+        return served;
+    };
+    // The two workers may do one other job beside each login.
+    bed.until("ann's answer", [&] { return home.take() && !home.answers.empty(); });
+    EXPECT_TRUE(home.answerTo<wire::Login>(1));
+    EXPECT_LE(floodServed(), 1U) << "ann waited for sign-ups";
+    bed.until("bob's answer", [&] { return away.take() && !away.answers.empty(); });
+    EXPECT_TRUE(away.answerTo<wire::Login>(1));
+    EXPECT_LE(floodServed(), size_t{kAddresses} + 1) << "bob waited for more than one turn of each address";
+
+    // Once each address has had its turn, the rest of the flood waits for its share to pay for it.
+    const size_t served = floodServed();
+    RawClient later{*bed.stranger().transport, wire::Channel::Account};
+    later.send(wire::PasswordLogin{Identifier::Username, "bob1", "secret"});
+    bed.until("the later answer", [&] { return later.take() && !later.answers.empty(); });
+    EXPECT_TRUE(later.answerTo<wire::Login>(1));
+    EXPECT_LE(floodServed(), served + 2) << "bob waited for the flood's backlog";
+}
+
+TEST(Backend, AnAccountKeepsItsHomesHoweverManyOtherAccountsLogInFromHowManyAddresses) {
+    constexpr int kAccounts = 256;
+    constexpr int kAddresses = 257;
+    ServiceBed bed;
+    // Its database in memory, since so many logins would spend most of the time writing a file.
+    bed.local.emplace(server::LocalServer::Options{{}, 1}, Resources{}, bed.virtualClock, bed.serverLog);
+    ServiceUser& ann = bed.member("ann");
+    bed.ask(ann.backend(), &Backend::addUsernamePassword, "ann1", "ann@example.org", "secret");
+    bed.pass(1s);
+
+    // Later, accounts of the stranger's own, each with a password, log in again from every one of the addresses.
+    std::deque<RawClient> links;
+    for (int address = 0; address < kAddresses; ++address)
+        links.emplace_back(*bed.stranger().transport, wire::Channel::Account);
+    const auto answered = [](RawClient& raw) { return !raw.take() || raw.answers.size() == size_t(raw.lastRequest); };
+    std::vector<std::string> tickets;
+    for (int account = 0; account < kAccounts; ++account) {
+        RawClient& raw = links[account];
+        raw.send(wire::DeviceLogin{DeviceKind::Android, fmt::format("own{}", account), true});
+        raw.send(wire::AddPassword{fmt::format("own{}", account), fmt::format("own{}@example.org", account), "pass!!"});
+        bed.until("the password", [&] { return answered(raw); });
+        ASSERT_TRUE(raw.answerTo<Done>(2));
+        tickets.push_back(raw.answerTo<wire::Login>(1)->ticket);
+    }
+    for (RawClient& raw : links)
+        for (const std::string& ticket : tickets) raw.send(wire::ResumeLogin{ticket});
+    bed.until("the logins", [&] { return std::ranges::all_of(links, answered); });
+    ASSERT_TRUE(std::ranges::all_of(links, [](const RawClient& raw) { return raw.answerTo<Done>(raw.lastRequest); }));
+
+    // Guesses from a few more addresses wear out the account's share of guesses.
+    for (int address = 0; address < 4; ++address) {
+        Backend& guesser = bed.stranger().backend();
+        for (int guess = 0; guess < 10; ++guess) bed.errorOf(guesser, &Backend::loginWithUsername, "ann1", "wrong!");
+    }
+    EXPECT_EQ(bed.errorOf(bed.stranger().backend(), &Backend::loginWithUsername, "ann1", "secret"),
+              Error::TooManyRequests);
+    RawClient home{*ann.transport, wire::Channel::Account};
+    home.send(wire::PasswordLogin{Identifier::Username, "ann1", "secret"});
+    bed.until("the answer", [&] { return !home.take() || !home.answers.empty(); });
+    EXPECT_TRUE(home.answerTo<wire::Login>(1));
+}
+
 }  // namespace
 }  // namespace varlo::test

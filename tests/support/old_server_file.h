@@ -10,6 +10,7 @@ namespace varlo::test {
 /// Takes a database back to what a server of that schema version, 1 or more, left, with what it held then. Each
 /// version of the schema that adds something takes it away here too.
 inline void asLeftByVersion(server::Database& database, int version) {
+    if (version < 7) database.run("DROP TABLE homes");
     if (version < 6) {
         for (const server::Sql undo : std::initializer_list<server::Sql>{
                  "DROP TRIGGER user_data_added", "DROP TRIGGER user_data_removed", "DROP TRIGGER cloud_value_added",
@@ -30,9 +31,9 @@ inline void asLeftByVersion(server::Database& database, int version) {
         database.run("ALTER TABLE accounts DROP COLUMN name_skeleton");
     }
     // A pragma takes no parameters.
-    constexpr std::array<server::Sql, 5> kVersions{"PRAGMA user_version = 1", "PRAGMA user_version = 2",
+    constexpr std::array<server::Sql, 6> kVersions{"PRAGMA user_version = 1", "PRAGMA user_version = 2",
                                                    "PRAGMA user_version = 3", "PRAGMA user_version = 4",
-                                                   "PRAGMA user_version = 5"};
+                                                   "PRAGMA user_version = 5", "PRAGMA user_version = 6"};
     database.run(kVersions.at(version - 1));
 }
 

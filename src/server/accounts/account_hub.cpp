@@ -20,9 +20,6 @@ constexpr Rate kGuessRateByAddress{30, 5s};
 constexpr Rate kGuessRateByAddressAndTarget{10, 1min};
 /// Every address together, at one account. It comes back faster than any one address may spend it.
 constexpr Rate kGuessRateByTarget{30, 10s};
-/// As long as a login lasts. A household's many devices and addresses fit many times over.
-constexpr auto kHomeMemory = std::chrono::days{30};
-constexpr size_t kMostHomes = 1 << 16;
 constexpr Rate kRecoveryMailRate{3, 20min};
 /// Into the sections of one player, or into the online notices. Each push may open something on the receiver's
 /// device; a player sends a handful, to a friend that they answer or invite.
@@ -57,14 +54,14 @@ AccountHub::AccountHub(Settings settings, Database& database, Secrets& secrets, 
       guessesByAddress_(kGuessRateByAddress, clock),
       guessesByAddressAndTarget_(kGuessRateByAddressAndTarget, clock),
       guessesByTarget_(kGuessRateByTarget, clock),
-      homes_(kHomeMemory, kMostHomes, clock),
+      homes_(database, clock),
       recoveryMails_(kRecoveryMailRate, clock),
       pushesToOnePlayer_(kPushRateToOnePlayer, clock),
       pushesFromOneOrigin_(kPushRateFromOneOrigin, clock),
       pushesFromOneNetwork_(kPushRateFromOneNetwork, clock),
       newAccountsOfOneOrigin_(kNewAccountRateOfOneOrigin, clock),
       newAccountsOfOneNetwork_(kNewAccountRateOfOneNetwork, clock),
-      workers_(settings.workers) {}
+      workers_(settings.workers, clock) {}
 
 void AccountHub::dispatch(const Caller& caller, const wire::Request::Body& request) {
     std::visit(

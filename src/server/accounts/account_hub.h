@@ -5,6 +5,7 @@
 
 #include "server/accounts/cloud_store.h"
 #include "server/accounts/directory.h"
+#include "server/accounts/homes.h"
 #include "server/accounts/mail.h"
 #include "server/accounts/profiles.h"
 #include "server/accounts/shop.h"
@@ -26,9 +27,11 @@ public:
 
     AccountHub(Settings settings, Database& database, Secrets& secrets, const Clock& clock, Log& log);
 
-    /// The two halves of the page behind a recovery mail's link.
+    /// The two halves of the page behind a recovery mail's link. The reset is charged to the address `from`, and
+    /// spends the link unless the password is refused at once.
     bool isRecoveryToken(const std::string& token) const;
-    void resetPassword(const std::string& token, const std::string& password, const Reply<>& reply);
+    void resetPassword(const std::string& token, const std::string& password, const std::string& from,
+                       const Reply<>& reply);
 
 private:
     struct Session {
@@ -57,8 +60,10 @@ private:
     void handle(const Caller& caller, const wire::AddPassword& request);
     void handle(const Caller& caller, const wire::SendRecoveryEmail& request);
     template <class Work, class Conclude>
-    void offload(const Caller& caller, Work work, Conclude conclude);
-    void countGuess(const Caller& caller, const std::string& target);
+    void offload(const Caller& caller, Work work, Conclude conclude, bool atHome = false);
+    /// Spends what a guess at `target`'s password costs, or any other work on a password when it is empty. True when
+    /// it comes from one of the target's homes, which spend the address's own share and not the account's.
+    bool countGuess(const std::string& address, const std::string& target);
     void countNewAccount(const Caller& caller);
     std::string socialUserOf(const std::string& token) const;
     wire::Login logIn(const Caller& caller, const std::string& account);
@@ -107,7 +112,7 @@ private:
     Allowances guessesByAddressAndTarget_;
     Allowances guessesByTarget_;
     /// Where each account has been logged in: guesses from there are the owner's own, or spend only their own share.
-    Sightings homes_;
+    Homes homes_;
     Allowances recoveryMails_;
     Allowances pushesToOnePlayer_;
     Allowances pushesFromOneOrigin_;

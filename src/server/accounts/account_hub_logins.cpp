@@ -12,22 +12,25 @@ constexpr const char* kUnlinkedByReset =
 
 }  // namespace
 
-/// Runs `work` on a worker, then answers with what `conclude` makes of its result, unless the caller has gone.
+/// Runs `work` on a worker, in the turn of the caller's address, then answers with what `conclude` makes of its result,
+/// unless the caller has gone.
 template <class Work, class Conclude>
-void AccountHub::offload(const Caller& caller, Work work, Conclude conclude) {
-    workers_.run(std::move(work), [this, caller, conclude = std::move(conclude)](const auto& outcome) {
-        if (isOpen(caller.client)) attempt(caller, [&] { answer(caller, conclude(outcome.get())); });
-    });
+void AccountHub::offload(const Caller& caller, Work work, Conclude conclude, bool atHome) {
+    workers_.run({addressOf(caller.client), atHome}, std::move(work),
+                 [this, caller, conclude = std::move(conclude)](const auto& outcome) {
+                     if (isOpen(caller.client)) attempt(caller, [&] { answer(caller, conclude(outcome.get())); });
+                 });
 }
 
-void AccountHub::countGuess(const Caller& caller, const std::string& target) {
-    const std::string& address = addressOf(caller.client);
+bool AccountHub::countGuess(const std::string& address, const std::string& target) {
     // In this order, so that an address refused its own share spends nothing of the account's. Many addresses
     // together may wear out the account's share, but not where its owner has logged in before.
-    require(guessesByAddress_.spend(address) &&
-                (target.empty() || (guessesByAddressAndTarget_.spend(target + " from " + address) &&
-                                    (homes_.seen(target, address) || guessesByTarget_.spend(target)))),
-            ServiceError::TooManyRequests, kSlowDown);
+    require(guessesByAddress_.spend(address), ServiceError::TooManyRequests, kSlowDown);
+    if (target.empty()) return false;
+    require(guessesByAddressAndTarget_.spend(target + " from " + address), ServiceError::TooManyRequests, kSlowDown);
+    const bool atHome = homes_.contains(target, address);
+    require(atHome || guessesByTarget_.spend(target), ServiceError::TooManyRequests, kSlowDown);
+    return atHome;
 }
 
 void AccountHub::countNewAccount(const Caller& caller) {
@@ -70,7 +73,7 @@ wire::Login AccountHub::handle(const Caller& caller, const wire::DeviceLogin& lo
 
 void AccountHub::handle(const Caller& caller, const wire::PasswordLogin& login) {
     const Account account = directory_.find(login.by, login.name).value_or(Account{});
-    countGuess(caller, account.id);
+    const bool atHome = countGuess(addressOf(caller.client), account.id);
     offload(
         caller, [account, login] { return Secrets::passwordMatches(account.passwordHash, login.password); },
         [this, caller, account](bool matches) {
@@ -79,11 +82,12 @@ void AccountHub::handle(const Caller& caller, const wire::PasswordLogin& login) 
                 return logIn(caller, account.id);
             log().warning("A wrong password from {}", addressOf(caller.client));
             throw Refusal{ServiceError::InvalidUsernameOrPassword, kWrongPassword};
-        });
+        },
+        atHome);
 }
 
 wire::Login AccountHub::handle(const Caller& caller, const wire::SocialLogin& login) {
-    countGuess(caller, "");
+    countGuess(addressOf(caller.client), "");
     const auto account = directory_.accountOfSocialUser(socialUserOf(login.token));
     require(account.has_value(), ServiceError::AccountNotFound, "No account is linked to it");
     return logIn(caller, *account);
@@ -100,7 +104,7 @@ void AccountHub::handle(const Caller& caller, const wire::SocialSignIn& signIn) 
     checkName(signIn.name);
     checkPassword(signIn.password);
     const auto user = directory_.findSocialUser(signIn.name);
-    countGuess(caller, user ? user->id : "");
+    countGuess(addressOf(caller.client), user ? user->id : "");
     const auto tokenFor = [this](const std::string& id) {
         return wire::SocialToken{tokens_.issue(Tokens::Social, id), id};
     };
@@ -140,7 +144,7 @@ Done AccountHub::handle(const Caller& caller, const wire::UnlinkSocial&) {
 void AccountHub::handle(const Caller& caller, const wire::AddPassword& request) {
     const std::string account = accountOf(caller);
     checkPassword(request.password);
-    countGuess(caller, "");
+    countGuess(addressOf(caller.client), "");
     directory_.checkCredentials(account, request.username, request.email);
     offload(
         caller, [this, password = request.password] { return secrets_.hashPassword(password); },
@@ -157,7 +161,7 @@ void AccountHub::handle(const Caller& caller, const wire::SendRecoveryEmail& req
     const auto account = directory_.find(backend::Identifier::Email, request.email);
     require(account && account->id == asker, ServiceError::InvalidEmailAddress, "That is not the account's address");
     require(recoveryMails_.spend(asker), ServiceError::TooManyRequests, kSlowDown);
-    countGuess(caller, "");
+    countGuess(addressOf(caller.client), "");
     const Mail mail =
         composeRecoveryMail(mail_, account->email, tokens_.issue(Tokens::Recovery, asker), clock().utcNow());
     offload(
@@ -177,7 +181,8 @@ bool AccountHub::isRecoveryToken(const std::string& token) const {
     return tokens_.holderOf(Tokens::Recovery, token).has_value();
 }
 
-void AccountHub::resetPassword(const std::string& token, const std::string& password, const Reply<>& reply) {
+void AccountHub::resetPassword(const std::string& token, const std::string& password, const std::string& from,
+                               const Reply<>& reply) {
     const auto reporting = [this, reply](const std::function<void()>& step) {
         try {
             step();
@@ -188,26 +193,31 @@ void AccountHub::resetPassword(const std::string& token, const std::string& pass
             reply(ServiceError{ServiceError::ServerFault, "The server could not do that"});
         }
     };
-    const auto store = [this, token, reply](const std::string& hash) {
-        // Asked again, since the same link may have been used twice at once.
-        const auto account = tokens_.holderOf(Tokens::Recovery, token);
-        require(account.has_value(), ServiceError::NotAuthorized, kSpentLink);
+    const auto store = [this, reply](const std::string& account, const std::string& hash) {
         database_.transaction([&] {
-            directory_.setPasswordHash(*account, hash);
-            tokens_.revokeAll(*account);
-            directory_.unlinkAll(*account);
+            directory_.setPasswordHash(account, hash);
+            tokens_.revokeAll(account);
+            directory_.unlinkAll(account);
         });
         // Whoever held a stolen login holds it no longer, nor the links that it made; the owner logs in again with the
         // new password.
-        for (const ClientId client : clientsOf(*account)) drop(client, "its account's password was reset");
-        log().info("Player {} reset their password", *account);
+        for (const ClientId client : clientsOf(account)) drop(client, "its account's password was reset");
+        log().info("Player {} reset their password", account);
         reply(Done{});
     };
     reporting([&] {
         require(isRecoveryToken(token), ServiceError::NotAuthorized, kSpentLink);
+        // A password that would be refused leaves the link, so that a typo only shows the form again.
         checkPassword(password);
-        workers_.run([this, password] { return secrets_.hashPassword(password); },
-                     [reporting, store](const auto& hash) { reporting([&] { store(hash.get()); }); });
+        countGuess(from, "");
+        // Spent now, so that each link costs one hash however often it is sent.
+        const auto account = tokens_.spend(Tokens::Recovery, token);
+        require(account.has_value(), ServiceError::NotAuthorized, kSpentLink);
+        workers_.run(
+            {from}, [this, password] { return secrets_.hashPassword(password); },
+            [reporting, store, account = *account](const auto& hash) {
+                reporting([&] { store(account, hash.get()); });
+            });
     });
 }
 

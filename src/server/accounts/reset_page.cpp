@@ -50,9 +50,10 @@ void servePage(AccountHub& accounts, const PageRequest& request, const std::func
     if (!accounts.isRecoveryToken(token)) return respond(pageSaying(410, "This link has expired or has been used."));
     if (!request.isPost) return respond(pageSaying(200, "Choose a new password.", kForm));
 
-    accounts.resetPassword(token, formField(request.body, "password"), [respond](const Result<>& reset) {
-        respond(reset ? pageSaying(200, "Your password has been changed.")
-                      : pageSaying(400, reset.error().message + ".", kForm));
+    accounts.resetPassword(token, formField(request.body, "password"), request.from, [respond](const Result<>& reset) {
+        if (reset) return respond(pageSaying(200, "Your password has been changed."));
+        const bool later = reset.error().number == ServiceError::TooManyRequests;
+        respond(pageSaying(later ? 429 : 400, reset.error().message + ".", kForm));
     });
 }
 

@@ -12,6 +12,8 @@ struct PageRequest {
     std::string target;
     bool isPost = false;
     std::string body;
+    /// What the sender's attempts are counted by, as on the account channel.
+    std::string from;
 };
 
 struct Page {

@@ -27,6 +27,12 @@ std::optional<std::string> Tokens::holderOf(Kind kind, const std::string& token)
                           {digestOf(token), kind, clock_.utcNow().time_since_epoch().count()});
 }
 
+std::optional<std::string> Tokens::spend(Kind kind, const std::string& token) {
+    auto holder = holderOf(kind, token);
+    database_.run("DELETE FROM tokens WHERE digest = ?", {digestOf(token)});
+    return holder;
+}
+
 void Tokens::revokeAll(const std::string& holder) {
     database_.run("DELETE FROM tokens WHERE holder = ?", {holder});
 }

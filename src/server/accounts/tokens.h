@@ -17,6 +17,8 @@ public:
     std::string issue(Kind kind, const std::string& holder);
     /// Nothing for one that is unknown, revoked or expired.
     std::optional<std::string> holderOf(Kind kind, const std::string& token) const;
+    /// The holder of a token that works once, which it no longer does.
+    std::optional<std::string> spend(Kind kind, const std::string& token);
     void revokeAll(const std::string& holder);
 
 private:

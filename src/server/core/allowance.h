@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 #include <unordered_map>
-#include <vector>
 
 #include "engine/core/clock.h"
 
@@ -51,37 +50,6 @@ private:
     const Clock& clock_;
     std::unordered_map<std::string, Allowance> byKey_;
     size_t forgetAt_ = kFewKeys;
-};
-
-/// Which names have been seen at which addresses lately. It forgets the longest unseen first.
-class Sightings {
-public:
-    Sightings(Duration memory, size_t most, const Clock& clock) : memory_(memory), most_(most), clock_(clock) {}
-
-    void note(const std::string& name, const std::string& address) {
-        seenAt_[name + " at " + address] = clock_.elapsed();
-        if (seenAt_.size() > most_) forgetOldest();
-    }
-    bool seen(const std::string& name, const std::string& address) const {
-        const auto found = seenAt_.find(name + " at " + address);
-        return found != seenAt_.end() && clock_.elapsed() - found->second < memory_;
-    }
-
-private:
-    void forgetOldest() {
-        std::vector<Duration> times;
-        times.reserve(seenAt_.size());
-        for (const auto& entry : seenAt_) times.push_back(entry.second);
-        auto middle = times.begin() + static_cast<std::ptrdiff_t>(times.size() / 2);
-        std::ranges::nth_element(times, middle);
-        const Duration cut = *middle;
-        std::erase_if(seenAt_, [cut](const auto& entry) { return entry.second < cut; });
-    }
-
-    Duration memory_;
-    size_t most_;
-    const Clock& clock_;
-    std::unordered_map<std::string, Duration> seenAt_;
 };
 
 }  // namespace varlo::server

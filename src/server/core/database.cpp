@@ -12,7 +12,7 @@
 namespace varlo::server {
 namespace {
 
-constexpr int kSchemaVersion = 6;
+constexpr int kSchemaVersion = 7;
 constexpr const char* kSchema = R"(
     CREATE TABLE accounts (
         id TEXT PRIMARY KEY,
@@ -47,6 +47,8 @@ constexpr const char* kSchema = R"(
     CREATE INDEX cloud_children_by_node ON cloud_children (section, owner, writer);
     CREATE INDEX cloud_children_by_writer ON cloud_children (writer);
     CREATE INDEX cloud_children_by_expiry ON cloud_children (expires);
+
+    CREATE TABLE homes (account TEXT, address TEXT, seen INTEGER NOT NULL, PRIMARY KEY (account, address));
 )";
 
 /// Where each entry came from. Those written before have none, and count as from one place.
@@ -108,6 +110,10 @@ const std::array<std::string, kSchemaVersion - 1> kMigrations{
         CREATE INDEX orders_by_age ON orders (account, placed);
     )",
     std::string{kOrigins} + kStorage,
+    // Each account's own few homes, where its owner has logged in.
+    R"(
+        CREATE TABLE homes (account TEXT, address TEXT, seen INTEGER NOT NULL, PRIMARY KEY (account, address));
+    )",
 };
 
 /// SQLite gives its journals the permissions of the file.

@@ -134,7 +134,8 @@ private:
         if (forRooms) return accept(hubs_.rooms, wire::Channel::Rooms);
         if (request.target() == pathOf(wire::Channel::Account)) return accept(hubs_.accounts, wire::Channel::Account);
 
-        const PageRequest asked{std::string{request.target()}, request.method() == http::verb::post, request.body()};
+        const PageRequest asked{std::string{request.target()}, request.method() == http::verb::post, request.body(),
+                                pass_.origin.address};
         onHubThread([this, asked] {
             servePage(hubs_.accounts, asked, [self = shared_from_this()](Page page) {
                 self->onOwnThread([&session = *self, page = std::move(page)] { session.writePage(page); });

@@ -102,7 +102,8 @@ void resetPassword(Device& device, const std::string& password) {
     const size_t start = mail.str().find("token=") + 6;
     const std::string token = mail.str().substr(start, mail.str().find('\r', start) - start);
     bool reset = false;
-    device.driver().server().accounts().resetPassword(token, password, [&](const Result<>& done) { reset = !!done; });
+    device.driver().server().accounts().resetPassword(token, password, "203.0.113.5",
+                                                      [&](const Result<>& done) { reset = !!done; });
     device.driver().waitUntil("the reset", [&] { return reset; });
 }
 
