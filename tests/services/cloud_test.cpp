@@ -182,27 +182,33 @@ TEST(Cloud, AccountsMadeOnOneDeviceShareTheAllowanceOfOneSender) {
     EXPECT_TRUE(bed.ask(bob.cloud(), &Cloud::push, Path{cloud::kFriendRequests, ann.id}, bob.id + ",bob"));
 }
 
-TEST(Cloud, StrangersWhoFillAnInboxCannotKeepAFriendsRequestOut) {
-    ServiceBed bed;
+/// Strangers fill ann's inbox of friend requests, bob's request comes, and as many strangers again ask after it: bob's
+/// request is still there, and the inbox is full. `strangersAsk` sends one crowd, named by the prefix.
+void expectAFriendsRequestToOutlast(ServiceBed& bed,
+                                    const std::function<void(const Path&, const std::string&)>& strangersAsk) {
     ServiceUser& ann = bed.member("ann");
     const Path requests{cloud::kFriendRequests, ann.id};
-    const auto strangersAsk = [&](const std::string& prefix) {
-        for (int stranger = 0; stranger < 32; ++stranger) {
-            ServiceUser& user = bed.member(fmt::format("{}{:02}", prefix, stranger));
-            for (int request = 0; request < 8; ++request)
-                EXPECT_TRUE(bed.ask(user.cloud(), &Cloud::push, requests, user.id + ",x"));
-        }
-    };
-    strangersAsk("stranger");
+    strangersAsk(requests, "stranger");
     ServiceUser& bob = bed.member("bob");
     const auto sent = bed.ask(bob.cloud(), &Cloud::push, requests, bob.id + ",bob");
     ASSERT_TRUE(sent);
 
     // More of them go on asking, and what goes to make room is theirs.
-    strangersAsk("other");
+    strangersAsk(requests, "other");
     const auto inbox = bed.ask(ann.cloud(), &Cloud::read, requests)->children;
     EXPECT_EQ(inbox.size(), 250U);
     EXPECT_EQ(std::ranges::count(inbox, *sent, &cloud::Child::key), 1);
+}
+
+TEST(Cloud, StrangersWhoFillAnInboxCannotKeepAFriendsRequestOut) {
+    ServiceBed bed;
+    expectAFriendsRequestToOutlast(bed, [&](const Path& requests, const std::string& prefix) {
+        for (int stranger = 0; stranger < 32; ++stranger) {
+            ServiceUser& user = bed.member(fmt::format("{}{:02}", prefix, stranger));
+            for (int request = 0; request < 8; ++request)
+                EXPECT_TRUE(bed.ask(user.cloud(), &Cloud::push, requests, user.id + ",x"));
+        }
+    });
 }
 
 TEST(Cloud, AccountsMadeForThePurposeOnOneDeviceReachFewInboxes) {
@@ -234,10 +240,8 @@ TEST(Cloud, AccountsMadeForThePurposeOnManyDevicesCannotPushAFriendsRequestOutOf
     constexpr int kDevices = 26;
     constexpr int kAccountsEach = 10;
     ServiceBed bed;
-    ServiceUser& ann = bed.member("ann");
-    const Path requests{cloud::kFriendRequests, ann.id};
     std::vector<std::unique_ptr<wire::Transport>> ways;
-    const auto strangersAsk = [&](const std::string& prefix) {
+    expectAFriendsRequestToOutlast(bed, [&](const Path& requests, const std::string& prefix) {
         for (int device = 0; device < kDevices; ++device) {
             std::vector<std::string> accounts;
             for (int i = 0; i < kAccountsEach; ++i) accounts.push_back(fmt::format("{}{}-{}", prefix, device, i));
@@ -248,16 +252,7 @@ TEST(Cloud, AccountsMadeForThePurposeOnManyDevicesCannotPushAFriendsRequestOutOf
                                            [](RawClient& link) { return link.take() && link.answers.size() == 3; });
             });
         }
-    };
-    strangersAsk("stranger");
-    ServiceUser& bob = bed.member("bob");
-    const auto sent = bed.ask(bob.cloud(), &Cloud::push, requests, bob.id + ",bob");
-    ASSERT_TRUE(sent);
-
-    strangersAsk("other");
-    const auto inbox = bed.ask(ann.cloud(), &Cloud::read, requests)->children;
-    EXPECT_EQ(inbox.size(), 250U);
-    EXPECT_EQ(std::ranges::count(inbox, *sent, &cloud::Child::key), 1);
+    });
 }
 
 TEST(Cloud, AnAccountStoresNoMoreThanItsShare) {

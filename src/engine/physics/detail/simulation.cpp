@@ -64,27 +64,20 @@ private:
     Triggers triggers_;
 };
 
-class NearestHit final : public btCollisionWorld::ClosestRayResultCallback {
+/// The nearest of what `CastFilter` lets a ray or a sweep hit.
+template <class Nearest>
+class Filtered final : public Nearest {
 public:
-    NearestHit(const Vec3& from, const Vec3& to, LayerMask layers, Triggers triggers)
-        : ClosestRayResultCallback(toBullet(from), toBullet(to)), filter_(from, layers, triggers) {}
+    Filtered(const Vec3& from, const Vec3& to, LayerMask layers, Triggers triggers)
+        : Nearest(toBullet(from), toBullet(to)), filter_(from, layers, triggers) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override { return filter_.admits(proxy); }
 
 private:
     CastFilter filter_;
 };
-
-class NearestSweep final : public btCollisionWorld::ClosestConvexResultCallback {
-public:
-    NearestSweep(const Vec3& from, const Vec3& to, LayerMask layers, Triggers triggers)
-        : ClosestConvexResultCallback(toBullet(from), toBullet(to)), filter_(from, layers, triggers) {}
-
-    bool needsCollision(btBroadphaseProxy* proxy) const override { return filter_.admits(proxy); }
-
-private:
-    CastFilter filter_;
-};
+using NearestHit = Filtered<btCollisionWorld::ClosestRayResultCallback>;
+using NearestSweep = Filtered<btCollisionWorld::ClosestConvexResultCallback>;
 
 btVector3 inertiaOf(const btCollisionShape& shape, const Body& body, bool solid) {
     btVector3 own{body.mass, body.mass, body.mass};
