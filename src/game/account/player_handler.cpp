@@ -32,6 +32,7 @@ void PlayerHandler::awake() {
     appStartTime_ = service<Clock>().utcNow();
     playFabFacebookLinked = service<SettingsStore>().getInt(keys::kSocialLinked) == 1;
     parts_->wallet.loadCache();
+    parts_->purchases.loadCache();
     parts_->profile.loadCache();
 }
 
@@ -135,24 +136,8 @@ void PlayerHandler::addGoldTickets(int amount) {
     parts_->wallet.add(backend::kGoldTickets, amount);
 }
 
-void PlayerHandler::addRegularTickets(int amount) {
-    parts_->wallet.add(backend::kRegularTickets, amount);
-}
-
-bool PlayerHandler::removeCoins(int amount) {
-    return parts_->wallet.remove(backend::kCoins, amount);
-}
-
-bool PlayerHandler::removeTickets(bool gold, int amount) {
-    return parts_->wallet.remove(gold ? backend::kGoldTickets : backend::kRegularTickets, amount);
-}
-
 bool PlayerHandler::hasItem(const std::string& itemID) const {
     return parts_->wallet.hasItem(itemID);
-}
-
-void PlayerHandler::removePurchaseFromCache(const std::string& itemID) {
-    parts_->wallet.setItemOwned(itemID, false);
 }
 
 void PlayerHandler::showNotEnoughCoinsPopup(const std::string& currency) {
@@ -173,8 +158,8 @@ void PlayerHandler::refundRoomFee(const std::shared_ptr<RoomFee>& fee) {
 
 void PlayerHandler::makePurchase(int cost, const std::string& currency, const std::string& itemID,
                                  const std::string& purchaseType, const std::string& catalogVersion,
-                                 bool isOfflinePurchase, const PurchaseCompletion& done) {
-    parts_->purchases.makePurchase({itemID, purchaseType, currency, catalogVersion, cost}, isOfflinePurchase, done);
+                                 const PurchaseCompletion& done) {
+    parts_->purchases.makePurchase({itemID, purchaseType, currency, catalogVersion, cost}, done);
 }
 
 int PlayerHandler::availableTickets() {

@@ -60,12 +60,7 @@ public:
 
     void addCoins(int amount);
     void addGoldTickets(int amount);
-    void addRegularTickets(int amount);
-    /// These two change this device's balance alone, and refuse to take more than there is.
-    bool removeCoins(int amount);
-    bool removeTickets(bool gold, int amount);
     bool hasItem(const std::string& itemID) const;
-    void removePurchaseFromCache(const std::string& itemID);
     void setPlayerBall(const std::string& itemID);
     void setPlayerMallet(const std::string& itemID);
     void showNotEnoughCoinsPopup(const std::string& currency);
@@ -76,7 +71,7 @@ public:
     void refundRoomFee(const std::shared_ptr<RoomFee>& fee);
     /// `purchaseType` is "Mallet", "Ball", "Chat", "Emoji", "ProfilePicture" or "CurrencyExchange".
     void makePurchase(int cost, const std::string& currency, const std::string& itemID, const std::string& purchaseType,
-                      const std::string& catalogVersion, bool isOfflinePurchase, const PurchaseCompletion& done);
+                      const std::string& catalogVersion, const PurchaseCompletion& done);
     /// The gold tickets that can be claimed now, 0 to 5.
     int availableTickets();
     void onUsedDailyTickets(int tickets);

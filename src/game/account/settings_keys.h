@@ -36,6 +36,8 @@ inline constexpr const char* kHasLoggedIn = "user_playfab_haslogin";
 inline constexpr const char* kSocialLinked = "fb_playfab_linked";
 inline constexpr const char* kNameSettled = "default_username_finalized";
 inline constexpr const char* kCustomId = "user_custom_id";
+/// The backend id of the account whose profile this device keeps, written at each login.
+inline constexpr const char* kAccountId = "player_account_id";
 
 inline constexpr const char* kConfirmedFriends = "confirmed_friend_ids";
 inline constexpr const char* kFriendsInvited = "number_of_friends_invited";

@@ -31,7 +31,8 @@ Catalogue loadCatalogue(const Resources& resources) {
             const backend::Purchase terms{idOf(row), row["currency"].text(), row["price"].integer(0, kLargestBalance),
                                           row["catalog_version"].text()};
             if (!isCurrency(terms.currency)) row["currency"].fail("expected CN, GT or RT");
-            if (!catalogue.try_emplace(terms.itemId, Offer{terms, repeatable}).second)
+            const int coins = row.has("coins") ? row["coins"].integer(0, kLargestBalance) : 0;
+            if (!catalogue.try_emplace(terms.itemId, Offer{terms, repeatable, coins}).second)
                 row.fail("another item has the id " + terms.itemId);
         }
     };
@@ -85,6 +86,7 @@ backend::Receipt Shop::buy(const std::string& account, const backend::Purchase& 
             require(database_.run("INSERT OR IGNORE INTO items VALUES (?, ?)", {account, terms.itemId}) == 1,
                     ServiceError::AlreadyOwned, "The item is owned already");
         changeBalance(account, terms.currency, -terms.price);
+        if (offer.coins > 0) changeBalance(account, backend::kCoins, offer.coins);
     });
     return {terms.itemId, terms.currency, terms.price};
 }

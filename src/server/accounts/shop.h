@@ -14,6 +14,8 @@ struct Offer {
     backend::Purchase terms;
     /// A fee or an exchange: it is paid each time, and nothing is owned afterwards.
     bool repeatable = false;
+    /// Paid out with each, in the same transaction, so that a repeat of the order never pays them twice.
+    int coins = 0;
 };
 
 /// By item id.

@@ -1,6 +1,7 @@
 #include "engine/core/resources.h"
 #include "engine/device/platform.h"
 #include "game/account/records.h"
+#include "game/account/wallet/purchases.h"
 #include "game/match/records/level_info.h"
 #include "server/accounts/shop.h"
 #include "support/account_steps.h"
@@ -19,11 +20,11 @@ std::vector<account::Order> ordersOf(Device& device) {
 
 struct Wallet : testing::Test {
     void buy(int cost, const char* currency, const char* item, const char* type, const char* version = "1.0.1") {
-        playerOf(ann).makePurchase(
-            cost, currency, item, type, version, false,
-            [this](bool success, const std::string& id) { answers.push_back(success ? id : "no"); });
+        playerOf(ann).makePurchase(cost, currency, item, type, version, [this](bool success, const std::string& id) {
+            answers.push_back(success ? id : "no");
+        });
     }
-    void exchange() { buy(1, "GT", "gold_ticket_exchange", "CurrencyExchange"); }
+    void exchange() { buy(1, "GT", "gold_ticket_for_coins", "CurrencyExchange"); }
     void goOffline() {
         ann.wait(0.1f).network().reach = Reach::Cut;
         ann.wait(0.1f);
@@ -44,7 +45,8 @@ TEST_F(Wallet, OverlappingPurchasesEachGetTheirOwnAnswerAndAreStored) {
         playerOf(ann).payForRoom(1, 10, [&](bool paid) { answers.emplace_back(paid ? "fee" : "no"); });
     });
     ann.wait(0.5f);
-    EXPECT_THAT(answers, ElementsAre("gold_ticket_exchange", "no", "1", "fee"));
+    // The one ticket is the first exchange's until its answer comes.
+    EXPECT_THAT(answers, ElementsAre("no", "gold_ticket_for_coins", "1", "fee"));
     // The exchange pays out its own coins.
     EXPECT_EQ(ann.settings().getInt("player_coins"), 50 + 5 - 15 - 10);
     EXPECT_EQ(ann.settings().getInt("player_tickets_g", -1), 0);
@@ -115,8 +117,8 @@ TEST_F(Wallet, APurchaseAndAnExchangeWhoseAnswersWereLostArePaidOnceOnBothSides)
         player.addCoins(50);
         player.addGoldTickets(2);
         device.wait(0.5f).network() = {.delay = 200ms};
-        player.makePurchase(30, "CN", "Cat", "ProfilePicture", "1.0.2", false, [&](bool, const auto&) {});
-        player.makePurchase(1, "GT", "gold_ticket_exchange", "CurrencyExchange", "1.0.1", false,
+        player.makePurchase(30, "CN", "Cat", "ProfilePicture", "1.0.2", [&](bool, const auto&) {});
+        player.makePurchase(1, "GT", "gold_ticket_for_coins", "CurrencyExchange", "1.0.1",
                             [&](bool paid, const auto&) { EXPECT_FALSE(paid); });
         // Both have reached the server, and their answers are on the way back.
         device.wait(0.3f).network().reach = Reach::Cut;
@@ -150,8 +152,8 @@ TEST_F(Wallet, AReplayRefusedForGoodGivesItsCoinsBackAndTheNextOneGoesOn) {
         device.wait(0.1f).network().reach = Reach::Cut;
         device.wait(0.1f);
         player.makePurchase(refused.cost, refused.currency_type, refused.item_id, refused.item_type,
-                            refused.catalog_version, false, {});
-        player.makePurchase(30, "CN", "Cat", "ProfilePicture", "1.0.2", false, {});
+                            refused.catalog_version, {});
+        player.makePurchase(30, "CN", "Cat", "ProfilePicture", "1.0.2", {});
         EXPECT_EQ(player.playerCoins, 0);
 
         device.network() = {};
@@ -169,7 +171,7 @@ TEST_F(Wallet, AnExchangeRefusedForGoodTakesBackTheCoinsThatItPaidOut) {
     constexpr int kTickets = 2;  // at a price of one each, which the catalogue does not sell
     playerOf(ann).addGoldTickets(kTickets);
     goOffline();
-    playerOf(ann).makePurchase(kTickets, "GT", "gold_ticket_exchange", "CurrencyExchange", "1.0.1", false, {});
+    playerOf(ann).makePurchase(kTickets, "GT", "gold_ticket_for_coins", "CurrencyExchange", "1.0.1", {});
     EXPECT_EQ(playerOf(ann).playerCoins, 5 * kTickets);
 
     ann.network() = {};
@@ -198,8 +200,7 @@ TEST_F(Wallet, AQueuedPurchaseRefusedForGoodIsPutAwayAsWellAsPaidBack) {
         player.addCoins(item.cost);
         device.wait(0.1f).network().reach = Reach::Cut;
         device.wait(0.1f);
-        player.makePurchase(item.cost, item.currency_type, item.item_id, item.item_type, item.catalog_version, false,
-                            {});
+        player.makePurchase(item.cost, item.currency_type, item.item_id, item.item_type, item.catalog_version, {});
         if (item.item_type == "Mallet") player.setPlayerMallet(item.item_id);
         if (item.item_type == "Ball") player.setPlayerBall(item.item_id);
         if (item.item_type == "ProfilePicture") player.setProfilePicture(item.item_id);
@@ -220,7 +221,7 @@ TEST_F(Wallet, AnExchangeRefusedForGoodLeavesBothSidesWithTheTicketAndWithoutIts
     playerOf(ann).addCoins(10);
     playerOf(ann).addGoldTickets(1);
     goOffline();
-    buy(1, "GT", "gold_ticket_exchange", "CurrencyExchange", kWithdrawnCatalogue);
+    buy(1, "GT", "gold_ticket_for_coins", "CurrencyExchange", kWithdrawnCatalogue);
     EXPECT_EQ(playerOf(ann).playerCoins, 15);
 
     ann.network() = {};
@@ -237,7 +238,7 @@ TEST_F(Wallet, WhatTheCoinsOfARefusedExchangeBoughtIsTakenBackWithThem) {
     playerOf(ann).addCoins(5);
     playerOf(ann).addGoldTickets(1);
     goOffline();
-    buy(1, "GT", "gold_ticket_exchange", "CurrencyExchange", kWithdrawnCatalogue);
+    buy(1, "GT", "gold_ticket_for_coins", "CurrencyExchange", kWithdrawnCatalogue);
     buy(10, "CN", "Gardener", "ProfilePicture", "1.0.2");
     EXPECT_EQ(playerOf(ann).playerCoins, 0);
     EXPECT_TRUE(playerOf(ann).hasItem("Gardener"));
@@ -306,6 +307,151 @@ TEST_F(Wallet, WhatAnEarlierVersionLeftQueuedOrUnansweredIsSettledOnce) {
     }
 }
 
+TEST_F(Wallet, AFeePaidWithoutTheAccountLinkIsAnOrderThatTheNextLoginSettles) {
+    const struct {
+        const char* when;
+        bool relaunches;
+        bool refunded;
+    } cases[] = {{"once the link is back", false},
+                 {"after a relaunch", true, false},
+                 {"refunded before the link is back", true, true}};
+    for (const auto& [when, relaunches, refunded] : cases) {
+        SCOPED_TRACE(when);
+        Device& device = named(driver, when);
+        playerOf(device).addCoins(100);
+        device.wait(0.1f).network().reach = Reach::Cut;
+        device.wait(0.1f);
+        const auto fee = std::make_shared<account::RoomFee>(account::RoomFee{.roomID = 1, .cost = 10});
+        bool paid = false;
+        playerOf(device).payForRoom(fee, [&](bool success) { paid = success; });
+        EXPECT_TRUE(paid);
+        EXPECT_EQ(playerOf(device).playerCoins, 90);
+        if (refunded) playerOf(device).refundRoomFee(fee);
+
+        const int left = refunded ? 100 : 90;
+        device.network() = {};
+        Device& later = relaunches ? relaunch(device) : device.wait(5);
+        EXPECT_EQ(inventoryOnServer(later).currencies.at("CN"), left);
+        EXPECT_EQ(playerOf(later).playerCoins, left);
+        EXPECT_TRUE(ordersOf(later).empty());
+    }
+}
+
+TEST_F(Wallet, TheCoinsOfAnExchangeReachTheServerOnceWhereverTheLinkBreaks) {
+    for (const bool relaunches : {false, true}) {
+        SCOPED_TRACE(relaunches ? "after a relaunch" : "once the link is back");
+        Device& device = named(driver, relaunches ? "bea" : "cal");
+        playerOf(device).addGoldTickets(1);
+        device.wait(0.5f).network() = {.delay = 200ms};
+        playerOf(device).makePurchase(1, "GT", "gold_ticket_for_coins", "CurrencyExchange", "1.0.1", {});
+        // The receipt has come, and whatever the device sends now is lost.
+        driver.waitUntil("the receipt", [&] { return playerOf(device).playerTicketsGold == 0; });
+        device.network().reach = Reach::Cut;
+        device.wait(0.5f).network() = {};
+
+        Device& later = relaunches ? relaunch(device) : device.wait(5);
+        const backend::Inventory inventory = inventoryOnServer(later);
+        EXPECT_EQ(inventory.currencies.at("CN"), 5);
+        EXPECT_EQ(playerOf(later).playerCoins, 5);
+        EXPECT_EQ(inventory.currencies.at("GT"), 0);
+    }
+}
+
+TEST_F(Wallet, AnExchangeThatAnEarlierVersionQueuedAndSentIsCreditedOnce) {
+    playerOf(ann).addCoins(10);
+    playerOf(ann).addGoldTickets(1);
+    // The earlier version's merge told the server of the exchange's coins, then its replay went unanswered.
+    auto& server = ann.wait(0.5f).context().get<backend::Backend>();
+    std::optional<Result<backend::Receipt>> taken;
+    server.addCurrency("CN", 5, {});
+    server.purchase({"gold_ticket_exchange", "GT", 1, "1.0.1"}, "lost-2",
+                    [&](const auto& receipt) { taken = receipt; });
+    driver.waitUntil("the purchase", [&] { return taken.has_value(); });
+    ASSERT_TRUE(*taken);
+    ann.quit();
+    ann.settings().setString("player_offline_purchases",
+                             R"({"purchases":[{"item_id":"gold_ticket_exchange","item_type":"CurrencyExchange",)"
+                             R"("currency_type":"GT","catalog_version":"1.0.1","cost":1}]})");
+    ann.settings().setString("player_offline_order", "lost-2");
+    ann.settings().setInt("player_coins", 15);
+    ann.settings().setInt("player_tickets_g", 0);
+
+    for (int run = 0; run < 2; ++run) {
+        const backend::Inventory inventory = inventoryOnServer(relaunch(ann).wait(1));
+        EXPECT_EQ(playerOf(ann).playerCoins, 15);
+        EXPECT_EQ(inventory.currencies.at("CN"), 15);
+        EXPECT_EQ(inventory.currencies.at("GT"), 0);
+        EXPECT_EQ(playerOf(ann).playerTicketsGold, 0);
+        EXPECT_TRUE(ordersOf(ann).empty());
+    }
+}
+
+TEST_F(Wallet, WhatAnUnansweredPurchaseMayHaveCostCannotBeSpentAgain) {
+    playerOf(ann).addCoins(50);
+    ann.wait(0.5f).network() = {.delay = 200ms};
+    buy(30, "CN", "Cat", "ProfilePicture", "1.0.2");
+    // The purchase has reached the server, and its answer is lost.
+    ann.wait(0.3f).network().reach = Reach::Cut;
+    ann.wait(0.1f);
+    buy(50, "CN", "Fox", "ProfilePicture", "1.0.2");
+    EXPECT_THAT(answers, ElementsAre("no", "no"));
+    EXPECT_TRUE(ann.has("NotEnoughCoinsPopup(Clone)"));
+    EXPECT_FALSE(playerOf(ann).hasItem("Fox"));
+
+    ann.network() = {};
+    const backend::Inventory inventory = inventoryOnServer(ann.wait(5));
+    EXPECT_THAT(inventory.items, ElementsAre("Cat"));
+    EXPECT_EQ(inventory.currencies.at("CN"), 20);
+    EXPECT_EQ(playerOf(ann).playerCoins, 20);
+    EXPECT_FALSE(playerOf(ann).hasItem("Fox"));
+}
+
+TEST_F(Wallet, TheMergeWaitsForWhatIsBoughtWhileTheOrdersOfTheLoginAreOnTheirWay) {
+    playerOf(ann).addCoins(90);
+    ann.wait(0.5f).network() = {.delay = 200ms};
+    buy(30, "CN", "Cat", "ProfilePicture", "1.0.2");
+    ann.wait(0.3f).network().reach = Reach::Cut;
+    ann.wait(0.5f).network().reach = Reach::Reachable;
+    // The link is back, and the Cat is asked for again.
+    auto& backend = ann.context().get<backend::Backend>();
+    driver.waitUntil("the login", [&] { return backend.loggedIn(); });
+    buy(10, "CN", "Gardener", "ProfilePicture", "1.0.2");
+
+    const backend::Inventory inventory = inventoryOnServer(ann.wait(3));
+    EXPECT_THAT(inventory.items, ElementsAre("Cat", "Gardener"));
+    EXPECT_EQ(inventory.currencies.at("CN"), 50);
+    EXPECT_EQ(playerOf(ann).playerCoins, 50);
+}
+
+TEST_F(Wallet, AnOrderMadeBeforeAnyLoginBelongsToTheAccountOfTheCachedProfile) {
+    playerOf(ann).addCoins(30);
+    const std::string annId = playerOf(ann).playfabID;
+    const std::string deviceId = ann.context().get<device::DeviceInfo>().id;
+    ann.quit();
+    // Offline from launch, the device buys for ann.
+    ann.network().reach = Reach::Cut;
+    playerOf(driver.regular("ann").wait(0.5f)).makePurchase(30, "CN", "Cat", "ProfilePicture", "1.0.2", {});
+    ASSERT_TRUE(playerOf(ann).hasItem("Cat"));
+    ann.quit();
+
+    // Meanwhile bea takes the device, which logs in to her at the next launch.
+    Device& bea = named(driver, "bea");
+    playerOf(bea).addCoins(40);
+    bool linked = false;
+    bea.context().get<backend::Backend>().linkDevice(backend::DeviceKind::Android, deviceId, true,
+                                                     [&](const auto&) { linked = true; });
+    driver.waitUntil("the link", [&] { return linked; });
+    ann.network() = {};
+    Device& later = driver.regular("ann").wait(5);
+    ASSERT_EQ(playerOf(later).playfabID, playerOf(bea).playfabID);
+
+    const backend::Inventory inventory = inventoryOnServer(later);
+    EXPECT_EQ(inventory.currencies.at("CN"), 40);
+    EXPECT_TRUE(inventory.items.empty());
+    ASSERT_EQ(ordersOf(later).size(), 1U);
+    EXPECT_EQ(ordersOf(later)[0].account, annId);
+}
+
 TEST_F(Wallet, DailyTicketsGrowToFiveAndFallBackAfterAGap) {
     std::vector<int> claimed;
     for (const auto wait : {0h, 24h, 24h, 24h, 24h, 24h, 49h, 24h}) {
@@ -346,10 +492,12 @@ TEST(DailyTickets, AreWonOnceADayWhicheverWayTheClockIsMoved) {
     }
 }
 
-TEST(RoomFees, CostOnTheServerWhatTheGameShows) {
+TEST(RoomFees, CostOnTheServerWhatTheGameShowsAndAnExchangePaysWhatTheCalendarSays) {
     const server::Catalogue catalogue = server::loadCatalogue(Resources{});
     for (size_t course = 0; course < match::LevelInfo::roomPrices.size(); ++course)
         EXPECT_EQ(catalogue.at(fmt::format("Level_{}", course)).terms.price, match::LevelInfo::roomPrices[course]);
+    const server::Offer& exchange = catalogue.at(account::Purchases::kExchangeItem);
+    EXPECT_EQ(exchange.coins, account::kCoinsPerGoldTicket * exchange.terms.price);
 }
 
 }  // namespace

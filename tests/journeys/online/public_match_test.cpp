@@ -101,20 +101,30 @@ TEST_F(Match, AFeeThatCannotBePaidEndsInTheErrorPopupAndIsNeverRefunded) {
     expectCoins(bob, kPurse);
 }
 
-TEST_F(Match, AFeeLostWithTheAccountLinkComesBackAfterTheErrorPopupLeaves) {
-    // Cut before the request reaches the server, and while its answer is on the way back.
-    for (const auto cutAfter : {0.5f, 2.5f}) {
-        SCOPED_TRACE(cutAfter);
-        const Devices all = gather(2, 2, kPaidCourse);
-        Device& bob = *all[1];
-        pickColors(all);
-        bob.network().delay = 2s;
-        start(all);
-        bob.wait(cutAfter).network().accountReach = Reach::Cut;
-        bob.waitText("Connection Error").tap("OK").waitScene(scenes::kPublicLobby);
-        bob.network() = {};
-        expectCoins(bob.wait(10), kPurse);
-        for (Device* each : all) each->quit();
+TEST_F(Match, AFeeLostWithTheAccountLinkComesBackHoweverTheErrorPopupsMatchIsLeft) {
+    // Cut before the request reaches the server, and while its answer is on the way back; then left as the popup
+    // offers, or as it advises, by restarting the game.
+    for (const bool restarts : {false, true}) {
+        for (const auto cutAfter : {0.5f, 2.5f}) {
+            SCOPED_TRACE(fmt::format("cut after {} s, {}", cutAfter, restarts ? "restarted" : "left"));
+            const Devices all = gather(2, 2, kPaidCourse);
+            Device& bob = *all[1];
+            pickColors(all);
+            bob.network().delay = 2s;
+            start(all);
+            bob.wait(cutAfter).network().accountReach = Reach::Cut;
+            bob.waitText("Connection Error");
+            if (restarts) {
+                bob.quit();
+                bob.network() = {};
+                driver.regular("bob");
+            } else {
+                bob.tap("OK").waitScene(scenes::kPublicLobby);
+                bob.network() = {};
+            }
+            expectCoins(bob.wait(10), kPurse);
+            for (Device* each : all) each->quit();
+        }
     }
 }
 

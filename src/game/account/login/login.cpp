@@ -144,6 +144,7 @@ void Login::onLoginSuccess(const std::string& playerID) {
     loginTries_ = 0;
     deviceSignedOut_ = owesNotice_ = false;
     settings().setInt(keys::kHasLoggedIn, 1);
+    settings().setString(keys::kAccountId, playerID);
     const std::string formerID = std::exchange(player().playfabID, playerID);
     if (!formerID.empty() && formerID != playerID) parts().friendsList.forgetAll();
 

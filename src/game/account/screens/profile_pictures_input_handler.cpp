@@ -50,7 +50,7 @@ void ProfilePicturesInputHandler::showConfirmPurchasePopup() {
 void ProfilePicturesInputHandler::confirmPurchasePressed() {
     const ProfilePictureDataItem& item = picture(selectedIndex_);
     confirmPurchaseView->setActive(false);
-    player().makePurchase(item.price, item.currency, item.name, "ProfilePicture", item.catalog_version, false,
+    player().makePurchase(item.price, item.currency, item.name, "ProfilePicture", item.catalog_version,
                           guarded(*this, &ProfilePicturesInputHandler::onMakePurchaseCallback));
 }
 

@@ -71,25 +71,60 @@ std::string refusalText(const ServiceError& error) {
 
 }  // namespace
 
-void Purchases::makePurchase(const OfflinePurchaseItem& item, bool isReplay, const PurchaseCompletion& done) {
-    if (!isReplay && parts().wallet.balance(item.currency_type) < item.cost) {
+void Purchases::loadCache() {
+    const auto stored = Orders::fromJson(settings().getString(keys::kOrders));
+    if (!stored) log().warning("Skipped the malformed list of orders");
+    orders_ = stored.value_or(Orders{});
+    if (!settings().has(keys::kOfflinePurchases) && !settings().has(keys::kUnansweredOrders)) return;
+
+    // The orders sent without an answer and the queue of purchases made offline, as earlier versions kept them.
+    // Neither says for which account; the next login takes them on.
+    const auto unanswered = UnansweredOrders::fromJson(settings().getString(keys::kUnansweredOrders));
+    if (!unanswered) log().warning("Skipped the malformed list of unanswered orders");
+    for (const auto& [id, item, refund] : unanswered.value_or(UnansweredOrders{}).orders)
+        orders_.orders.push_back({.order_id = id, .item = item, .sent = true, .refund = refund});
+
+    const auto queue = OfflinePurchases::fromJson(settings().getString(keys::kOfflinePurchases));
+    if (!queue) log().warning("Skipped the malformed queue of offline purchases");
+    // The oldest entry may have been sent under this id.
+    std::string oldest = settings().getString(keys::kOfflineOrder);
+    for (const OfflinePurchaseItem& item : queue.value_or(OfflinePurchases{}).purchases) {
+        const bool sent = !oldest.empty();
+        orders_.orders.push_back({.order_id = sent ? std::exchange(oldest, {}) : newOrderId(),
+                                  .item = item,
+                                  .paid_here = true,
+                                  .sent = sent});
+    }
+    settings().together([&] {
+        store();
+        for (const char* earlier : {keys::kOfflinePurchases, keys::kOfflineOrder, keys::kUnansweredOrders})
+            settings().remove(earlier);
+    });
+}
+
+void Purchases::makePurchase(const OfflinePurchaseItem& item, const PurchaseCompletion& done) {
+    // Asked for again after a lost answer, it is the same order, whose cost the wallet already keeps for it.
+    Order* unanswered = unansweredLike(item);
+    const int kept = unanswered ? item.cost : 0;
+    if (match::addSaturating(spendable(item.currency_type), kept) < item.cost) {
         showNotEnoughCoinsPopup(item.currency_type);
         return complete(done, false, item.item_id);
     }
     report(item);
-    const std::optional<Order> unanswered = unansweredLike(item);
     if (!backend().loggedIn()) {
         // Bought here as well, it would be paid twice if the backend did take the one it never answered.
-        if (unanswered || parts().wallet.balance(item.currency_type) < item.cost) {
-            if (unanswered) showFailure(Outcome::Lost, {});
+        if (unanswered) {
+            showFailure(Outcome::Lost, {});
             return complete(done, false, item.item_id);
         }
-        buyHere(newOrder(item));
-        return complete(done, true, item.item_id);
+        return complete(done, buyHere(newOrder(item)), item.item_id);
     }
-    const Order order = unanswered.value_or(newOrder(item));
-    if (!unanswered) update(order);
-    send(order.order_id, [this, done, id = item.item_id](Outcome outcome, const ServiceError* error) {
+    std::string orderId = unanswered ? unanswered->order_id : "";
+    if (!unanswered) {
+        orderId = orders_.orders.emplace_back(newOrder(item)).order_id;
+        store();
+    }
+    send(orderId, [this, done, id = item.item_id](Outcome outcome, const ServiceError* error) {
         if (error && outcome != Outcome::Paid) showFailure(outcome, *error);
         complete(done, outcome == Outcome::Paid, id);
     });
@@ -107,28 +142,31 @@ void Purchases::report(const OfflinePurchaseItem& item) {
 }
 
 /// Paid and granted at once, and sent once the backend is back.
-void Purchases::buyHere(Order order) {
+bool Purchases::buyHere(Order order) {
     order.paid_here = true;
-    Orders list = orders();
-    list.orders.push_back(order);
+    if (spendable(order.item.currency_type) < order.item.cost) return false;
     settings().together([&] {
         parts().wallet.remove(order.item.currency_type, order.item.cost);
         grant(order.item);
-        store(list);
+        orders_.orders.push_back(std::move(order));
+        store();
     });
+    return true;
 }
 
 /// Stored as sent before it leaves, so that a process that dies before the answer still knows to ask again.
 void Purchases::send(const std::string& orderId, const std::function<void(Outcome, const ServiceError*)>& then) {
-    std::optional<Order> order = find(orderId);
+    Order* order = find(orderId);
     if (!order) return;
-    if (!std::exchange(order->sent, true)) update(*order);
+    if (!std::exchange(order->sent, true)) store();
     inFlight_.insert(orderId);
     backend().purchase(termsOf(order->item), orderId,
                        guarded(*this, [this, orderId, then](const Result<backend::Receipt>& receipt) {
                            inFlight_.erase(orderId);
                            const Outcome outcome = answer(orderId, receipt);
                            then(outcome, receipt ? nullptr : &receipt.error());
+                           if (afterFlights_ && settlingFor_ && !anyInFlight(*settlingFor_))
+                               std::exchange(afterFlights_, nullptr)();
                        }));
 }
 
@@ -138,39 +176,40 @@ Purchases::Outcome Purchases::answer(const std::string& orderId, const Result<ba
     // answered with its receipt, so this one took nothing.
     const bool ownedAlready = receipt.failedWith(ServiceError::AlreadyOwned);
     if (!receipt && !ownedAlready) log().error("Error: Failed to start purchase:{}", receipt.error().report());
-    const std::optional<Order> order = find(orderId);
+    const Order* found = find(orderId);
     // Another answer to it has settled it already.
-    if (!order) return receipt || ownedAlready ? Outcome::Paid : Outcome::Refused;
+    if (!found) return receipt || ownedAlready ? Outcome::Paid : Outcome::Refused;
+    const Order order = *found;
     // One sent just before a switch to another account waits for its own account's next login.
-    if (isLost(receipt) || order->account != player().playfabID) return Outcome::Lost;
+    if (isLost(receipt) || order.account != player().playfabID) return Outcome::Lost;
 
     if (receipt || ownedAlready) {
-        pay(*order, ownedAlready ? std::nullopt : std::optional{receipt->unitPrice});
+        pay(order, ownedAlready ? std::nullopt : std::optional{receipt->unitPrice});
         return Outcome::Paid;
     }
     const bool forGood = isRefusedForGood(receipt);
     const auto fee = liveFee(orderId);
-    if (!order->paid_here) {
+    if (!order.paid_here) {
         if (fee) fee->state = RoomFee::State::Unpaid;
         forget(orderId);
         return Outcome::Refused;
     }
     // Short of coins on the backend, it keeps what it cost and its place, and is tried again at each login.
     if (!forGood) {
-        Order kept = *order;
-        kept.sent = false;
         settings().together([&] {
-            if (receipt.failedWith(ServiceError::InsufficientFunds)) takeBack(kept.item);
-            update(kept);
+            if (receipt.failedWith(ServiceError::InsufficientFunds)) takeBack(order.item);
+            find(orderId)->sent = false;
+            store();
         });
         return Outcome::Kept;
     }
     settings().together([&] {
-        takeBack(order->item);
-        parts().wallet.changeHere(order->item.currency_type, order->item.cost);
-        payBackExchange(*order);
+        takeBack(order.item);
+        parts().wallet.changeHere(order.item.currency_type, order.item.cost);
+        payBackExchange(order);
         forget(orderId);
     });
+    if (fee) fee->state = RoomFee::State::Unpaid;
     return Outcome::Refused;
 }
 
@@ -183,7 +222,12 @@ void Purchases::pay(const Order& order, std::optional<int> price) {
     Wallet& wallet = parts().wallet;
     settings().together([&] {
         if (!order.paid_here) {
-            wallet.remove(item.currency_type, price.value_or(0));
+            // What the wallet keeps for its unanswered orders covers this one, unless the backend took another price.
+            if (!wallet.remove(item.currency_type, price.value_or(0))) {
+                log().warning("The backend took {} {} for {}, more than this device had left", price.value_or(0),
+                              item.currency_type, item.item_id);
+                wallet.changeHere(item.currency_type, -price.value_or(0));
+            }
             grant(item);
         } else if (!price) {
             // Owned already: what it took here comes back.
@@ -191,8 +235,6 @@ void Purchases::pay(const Order& order, std::optional<int> price) {
         }
         // Taken back once for want of funds, it is the player's again.
         if (!grantsNothing(item.item_type)) wallet.setOwned(item.item_type, item.item_id, true);
-        // The coins of an exchange were given here; the backend learns of them only now that it is paid.
-        wallet.addOnBackend(backend::kCoins, payoutOf(item));
         if (refund) wallet.add(item.currency_type, item.cost);
         forget(order.order_id);
     });
@@ -221,8 +263,8 @@ void Purchases::takeBack(const OfflinePurchaseItem& item) {
 void Purchases::payBackExchange(const Order& exchange) {
     const int owed = payoutOf(exchange.item);
     Wallet& wallet = parts().wallet;
-    Orders list = orders();
-    for (auto later = list.orders.rbegin(); later != list.orders.rend(); ++later) {
+    std::set<std::string> cancelled;
+    for (auto later = orders_.orders.rbegin(); later != orders_.orders.rend(); ++later) {
         if (wallet.balance(backend::kCoins) >= owed) break;
         const OfflinePurchaseItem& item = later->item;
         if (!later->paid_here || later->sent || later->account != exchange.account ||
@@ -231,10 +273,10 @@ void Purchases::payBackExchange(const Order& exchange) {
         log().info("Cancelled the purchase of {}, paid with the coins of a refused exchange", item.item_id);
         takeBack(item);
         wallet.changeHere(item.currency_type, item.cost);
-        later->order_id.clear();
+        cancelled.insert(later->order_id);
     }
-    std::erase_if(list.orders, [](const Order& order) { return order.order_id.empty(); });
-    store(list);
+    std::erase_if(orders_.orders, [&](const Order& order) { return cancelled.contains(order.order_id); });
+    store();
     wallet.changeHere(backend::kCoins, -owed);
 }
 
@@ -250,44 +292,58 @@ void Purchases::showFailure(Outcome outcome, const ServiceError& error) {
 void Purchases::payForRoom(const std::shared_ptr<RoomFee>& fee, const Completion& done) {
     using State = RoomFee::State;
     if (fee->state == State::Paid || fee->state == State::Refunded) return complete(done, true);
-    if (!backend().loggedIn()) {
-        // One whose answer was lost may have been taken: the next login settles it, and it is not paid here as well.
-        if (fee->state == State::Sent) return complete(done, false);
-        const bool paid = parts().wallet.remove(backend::kCoins, fee->cost);
-        if (paid) fee->state = State::Paid;
-        return complete(done, paid);
+    // One whose answer was lost may have been taken: the next login settles it, and it is not paid here as well.
+    if (!backend().loggedIn() && fee->state == State::Sent) return complete(done, false);
+    if (fee->orderId.empty() || !find(fee->orderId)) {
+        Order order = newOrder(itemOf(*fee));
+        if (fee->orderId.empty()) fee->orderId = order.order_id;
+        order.order_id = fee->orderId;
+        order.refund = fee->refundOwed;
+        // The fees of matches that are over have nothing left to follow.
+        std::erase_if(fees_, [](const auto& entry) { return entry.second.expired(); });
+        fees_[fee->orderId] = fee;
+        if (!backend().loggedIn()) {
+            const bool paid = buyHere(std::move(order));
+            if (paid) fee->state = State::Paid;
+            return complete(done, paid);
+        }
+        if (spendable(backend::kCoins) < fee->cost) return complete(done, false);
+        orders_.orders.push_back(std::move(order));
+        store();
     }
-    Order order = newOrder(itemOf(*fee));
-    if (fee->orderId.empty()) fee->orderId = order.order_id;
-    order.order_id = fee->orderId;
-    order.refund = fee->refundOwed;
-    if (!find(order.order_id)) update(order);
     fee->state = State::Sent;
-    // The fees of matches that are over have nothing left to follow.
-    std::erase_if(fees_, [](const auto& entry) { return entry.second.expired(); });
-    fees_[fee->orderId] = fee;
     send(fee->orderId, [done](Outcome outcome, const ServiceError*) { complete(done, outcome == Outcome::Paid); });
 }
 
 void Purchases::refundRoomFee(const std::shared_ptr<RoomFee>& fee) {
-    if (fee->state == RoomFee::State::Paid) {
+    using State = RoomFee::State;
+    Order* order = find(fee->orderId);
+    if (order && order->paid_here && !order->sent && !inFlight_.contains(order->order_id)) {
+        // Paid here and never sent: the order is taken back, and the backend never hears of it.
+        settings().together([&] {
+            parts().wallet.changeHere(backend::kCoins, fee->cost);
+            forget(fee->orderId);
+        });
+        fee->state = State::Refunded;
+    } else if (order) {
+        // Paid back with its receipt, which perhaps only a later run receives.
+        fee->refundOwed = true;
+        if (!std::exchange(order->refund, true)) store();
+    } else if (fee->state == State::Paid) {
         parts().wallet.add(backend::kCoins, fee->cost);
-        fee->state = RoomFee::State::Refunded;
-    } else if (fee->state == RoomFee::State::Sent && !std::exchange(fee->refundOwed, true)) {
-        // Stored with the order, for a receipt that only a later run receives.
-        if (std::optional<Order> order = find(fee->orderId)) {
-            order->refund = true;
-            update(*order);
-        }
+        fee->state = State::Refunded;
     }
 }
 
 int Purchases::unsentChange(const std::string& currency) const {
     int change = 0;
-    for (const Order& order : orders().orders) {
+    for (const Order& order : orders_.orders) {
         if (!order.paid_here || order.sent || order.account != player().playfabID) continue;
         if (order.item.currency_type == currency) change = match::addSaturating(change, order.item.cost);
-        if (currency == backend::kCoins) change = match::addSaturating(change, -payoutOf(order.item));
+        // The coins of an exchange that earlier versions made were the device's own, which the merge tells the
+        // backend of; the server pays those of one made now with the order.
+        if (currency == backend::kCoins && order.item.item_id == kExchangeItem)
+            change = match::addSaturating(change, -payoutOf(order.item));
     }
     return change;
 }
@@ -295,11 +351,12 @@ int Purchases::unsentChange(const std::string& currency) const {
 void Purchases::settle(const Merge& merge) {
     const std::string account = player().playfabID;
     if (std::exchange(settlingFor_, account) == account) return;
-    // Made before any login, or by an earlier version that did not say for whom: this account's, which came first.
-    Orders list = orders();
-    for (Order& order : list.orders)
+    afterFlights_ = nullptr;
+    // Made by an earlier version that did not say for whom, or before this device knew any account: this account's,
+    // which came first.
+    for (Order& order : orders_.orders)
         if (order.account.empty()) order.account = account;
-    store(list);
+    store();
     settleNext(account, true, merge);
 }
 
@@ -308,12 +365,14 @@ void Purchases::settleNext(const std::string& account, bool beforeMerge, const M
     if (player().playfabID != account) return;
     const auto stop = [this] { settlingFor_.reset(); };
     if (!backend().loggedIn()) return stop();
-    const Orders list = orders();
-    const auto next = std::ranges::find_if(list.orders, [&](const Order& order) {
+    const auto next = std::ranges::find_if(orders_.orders, [&](const Order& order) {
         return order.account == account && !inFlight_.contains(order.order_id) && (order.sent || !beforeMerge);
     });
-    if (next == list.orders.end()) {
+    if (next == orders_.orders.end()) {
         if (!beforeMerge) return stop();
+        // The backend may have charged an order on its way, which the device does not know yet.
+        if (anyInFlight(account))
+            return void(afterFlights_ = guarded(*this, [this, account, merge] { settleNext(account, true, merge); }));
         return merge(guarded(*this, [this, account, merge] { settleNext(account, false, merge); }));
     }
     send(next->order_id, [this, account, beforeMerge, merge, stop](Outcome outcome, const ServiceError*) {
@@ -323,80 +382,56 @@ void Purchases::settleNext(const std::string& account, bool beforeMerge, const M
     });
 }
 
-Orders Purchases::orders() const {
-    if (settings().has(keys::kOfflinePurchases) || settings().has(keys::kUnansweredOrders)) moveEarlierLists();
-    const auto list = Orders::fromJson(settings().getString(keys::kOrders));
-    if (!list) log().warning("Skipped the malformed list of orders");
-    return list.value_or(Orders{});
+std::string Purchases::account() const {
+    const std::string& current = player().playfabID;
+    return current.empty() ? settings().getString(keys::kAccountId) : current;
 }
 
-/// The queue of purchases made offline and the orders sent without an answer, as earlier versions kept them. Neither
-/// says for which account; the next login takes them on.
-void Purchases::moveEarlierLists() const {
-    Orders list = Orders::fromJson(settings().getString(keys::kOrders)).value_or(Orders{});
-    const auto unanswered = UnansweredOrders::fromJson(settings().getString(keys::kUnansweredOrders));
-    if (!unanswered) log().warning("Skipped the malformed list of unanswered orders");
-    for (const auto& [id, item, refund] : unanswered.value_or(UnansweredOrders{}).orders)
-        list.orders.push_back({.order_id = id, .item = item, .sent = true, .refund = refund});
+int Purchases::spendable(const std::string& currency) const {
+    int spendable = parts().wallet.balance(currency);
+    const std::string owner = account();
+    for (const Order& order : orders_.orders)
+        if (!order.paid_here && order.account == owner && order.item.currency_type == currency)
+            spendable = match::addSaturating(spendable, -order.item.cost);
+    return spendable;
+}
 
-    const auto queue = OfflinePurchases::fromJson(settings().getString(keys::kOfflinePurchases));
-    if (!queue) log().warning("Skipped the malformed queue of offline purchases");
-    // The oldest entry may have been sent under this id.
-    std::string oldest = settings().getString(keys::kOfflineOrder);
-    for (const OfflinePurchaseItem& item : queue.value_or(OfflinePurchases{}).purchases) {
-        const bool sent = !oldest.empty();
-        list.orders.push_back({.order_id = sent ? std::exchange(oldest, {}) : newOrderId(),
-                               .item = item,
-                               .paid_here = true,
-                               .sent = sent});
-    }
-    settings().together([&] {
-        store(list);
-        for (const char* earlier : {keys::kOfflinePurchases, keys::kOfflineOrder, keys::kUnansweredOrders})
-            settings().remove(earlier);
+bool Purchases::anyInFlight(const std::string& account) const {
+    return std::ranges::any_of(orders_.orders, [&](const Order& order) {
+        return order.account == account && inFlight_.contains(order.order_id);
     });
 }
 
-void Purchases::store(const Orders& list) const {
-    if (list.orders.empty()) return settings().remove(keys::kOrders);
-    settings().setString(keys::kOrders, list.toJson());
+void Purchases::store() const {
+    if (orders_.orders.empty()) return settings().remove(keys::kOrders);
+    settings().setString(keys::kOrders, orders_.toJson());
 }
 
-std::optional<Order> Purchases::find(const std::string& orderId) const {
-    const Orders list = orders();
-    const auto found = std::ranges::find(list.orders, orderId, &Order::order_id);
-    return found == list.orders.end() ? std::nullopt : std::optional{*found};
-}
-
-void Purchases::update(const Order& order) {
-    Orders list = orders();
-    const auto found = std::ranges::find(list.orders, order.order_id, &Order::order_id);
-    found == list.orders.end() ? list.orders.push_back(order) : void(*found = order);
-    store(list);
+Order* Purchases::find(const std::string& orderId) {
+    const auto found = std::ranges::find(orders_.orders, orderId, &Order::order_id);
+    return found == orders_.orders.end() ? nullptr : &*found;
 }
 
 void Purchases::forget(const std::string& orderId) {
-    Orders list = orders();
-    std::erase_if(list.orders, [&](const Order& order) { return order.order_id == orderId; });
-    store(list);
+    std::erase_if(orders_.orders, [&](const Order& order) { return order.order_id == orderId; });
+    store();
 }
 
 Order Purchases::newOrder(const OfflinePurchaseItem& item) const {
-    return {.order_id = newOrderId(), .account = player().playfabID, .item = item};
+    return {.order_id = newOrderId(), .account = account(), .item = item};
 }
 
-std::optional<Order> Purchases::unansweredLike(const OfflinePurchaseItem& item) const {
+Order* Purchases::unansweredLike(const OfflinePurchaseItem& item) {
     // One still under way is another purchase of the same item, which must not pass for this one.
-    const auto same = [&](const Order& order) {
+    const std::string owner = account();
+    const auto found = std::ranges::find_if(orders_.orders, [&](const Order& order) {
         const OfflinePurchaseItem& other = order.item;
-        return order.sent && !order.paid_here && order.account == player().playfabID &&
-               !inFlight_.contains(order.order_id) && other.item_id == item.item_id &&
-               other.item_type == item.item_type && other.currency_type == item.currency_type &&
-               other.catalog_version == item.catalog_version && other.cost == item.cost;
-    };
-    const Orders list = orders();
-    const auto found = std::ranges::find_if(list.orders, same);
-    return found == list.orders.end() ? std::nullopt : std::optional{*found};
+        return order.sent && !order.paid_here && order.account == owner && !inFlight_.contains(order.order_id) &&
+               other.item_id == item.item_id && other.item_type == item.item_type &&
+               other.currency_type == item.currency_type && other.catalog_version == item.catalog_version &&
+               other.cost == item.cost;
+    });
+    return found == orders_.orders.end() ? nullptr : &*found;
 }
 
 std::string Purchases::newOrderId() const {

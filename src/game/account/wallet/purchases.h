@@ -27,15 +27,19 @@ struct RoomFee {
 /// before it leaves, until the backend's answer is known. One made without the backend is paid and granted here at
 /// once, and sent at the next login. Every order is sent, settled or taken back by the same few functions below, so
 /// an order sent again after a lost answer goes under the same id, which the backend answers as it did the first
-/// time, and under its own account only.
+/// time, and under its own account only. What an order may yet take from the wallet is not spent again meanwhile.
 class Purchases : public AccountPart {
 public:
     static constexpr const char* LEVEL_CATALOG_VERSION = "1.0.2";
+    /// What the calendar buys: the server pays its coins out with the order itself.
+    static constexpr const char* kExchangeItem = "gold_ticket_for_coins";
 
     using AccountPart::AccountPart;
 
-    /// `isReplay` only spares the balance check: the orders made offline are sent again by this class itself.
-    void makePurchase(const OfflinePurchaseItem& item, bool isReplay, const PurchaseCompletion& done);
+    /// Reads the stored orders, and moves in those that earlier versions kept in their own lists.
+    void loadCache();
+
+    void makePurchase(const OfflinePurchaseItem& item, const PurchaseCompletion& done);
     void payForRoom(const std::shared_ptr<RoomFee>& fee, const Completion& done);
     void refundRoomFee(const std::shared_ptr<RoomFee>& fee);
     void showNotEnoughCoinsPopup(const std::string& currency);
@@ -45,15 +49,17 @@ public:
     int unsentChange(const std::string& currency) const;
     /// Called with what follows it, once the balances have been compared.
     using Merge = std::function<void(const std::function<void()>& then)>;
-    /// Sends again what may have been taken without an answer, then merges, then sends what was bought here, oldest
-    /// first. It stops at the first order whose answer is lost, and goes on at the next login.
+    /// Sends again what may have been taken without an answer and waits for every order on its way, then merges, then
+    /// sends what was bought here, oldest first. It stops at the first order whose answer is lost, and goes on at the
+    /// next login.
     void settle(const Merge& merge);
 
 private:
     enum class Outcome { Paid, Refused, Kept, Lost };
 
     void report(const OfflinePurchaseItem& item);
-    void buyHere(Order order);
+    /// False, and nothing done, when the wallet cannot pay for it.
+    bool buyHere(Order order);
     void send(const std::string& orderId, const std::function<void(Outcome, const ServiceError*)>& then);
     Outcome answer(const std::string& orderId, const Result<backend::Receipt>& receipt);
     /// Without a price, the account owned it already, and this order took nothing.
@@ -64,22 +70,29 @@ private:
     void showFailure(Outcome outcome, const ServiceError& error);
     void settleNext(const std::string& account, bool beforeMerge, const Merge& merge);
 
-    /// With the lists of earlier versions moved in, once.
-    Orders orders() const;
-    void moveEarlierLists() const;
-    void store(const Orders& list) const;
-    std::optional<Order> find(const std::string& orderId) const;
-    /// Adds it when it is new.
-    void update(const Order& order);
+    /// The account of the orders made now: the one logged in, or before any login of this run the one whose profile
+    /// this device keeps.
+    std::string account() const;
+    /// What is left of the balance once every order of this account that the backend may yet charge is paid.
+    int spendable(const std::string& currency) const;
+    bool anyInFlight(const std::string& account) const;
+
+    void store() const;
+    /// Null when it is settled.
+    Order* find(const std::string& orderId);
     void forget(const std::string& orderId);
     Order newOrder(const OfflinePurchaseItem& item) const;
     /// An order of this account on the same terms that was sent and never answered.
-    std::optional<Order> unansweredLike(const OfflinePurchaseItem& item) const;
+    Order* unansweredLike(const OfflinePurchaseItem& item);
     std::string newOrderId() const;
     std::shared_ptr<RoomFee> liveFee(const std::string& orderId) const;
 
+    /// As stored, oldest first.
+    Orders orders_;
     /// The account whose orders are being settled.
     std::optional<std::string> settlingFor_;
+    /// The settling that waits for the orders on their way before it merges.
+    std::function<void()> afterFlights_;
     std::set<std::string> inFlight_;
     /// The fees of this run by order id, so that one settled after its match still learns it.
     std::map<std::string, std::weak_ptr<RoomFee>> fees_;

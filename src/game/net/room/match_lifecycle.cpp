@@ -70,15 +70,13 @@ void MatchLifecycle::onPayForRoomCompleted(bool success) {
     if (!std::exchange(hasRetriedPay_, true)) {
         payForRoom();
     } else {
-        showErrorPopup(
-            world(), "Connection Error",
-            "An error occured when trying to connect to your account. \n"
-            "Please restart Varlo Zelkin and try again.",
-            guarded(game(), [&game = game(), forced = guarded(net_, [this] { leaveForced_ = true; })]() mutable {
-                // The game, not the player, ends this match: the leave counts as a lost link.
-                forced();
-                game.onLeavePress();
-            }));
+        // The game, not the player, ends this match, however it is left afterwards: by the popup, by the player or
+        // by a restart. A fee that the backend took without an answer comes back with its receipt.
+        if (auto* player = account::PlayerHandler::find(world()); player && fee_) player->refundRoomFee(fee_);
+        showErrorPopup(world(), "Connection Error",
+                       "An error occured when trying to connect to your account. \n"
+                       "Please restart Varlo Zelkin and try again.",
+                       guarded(game(), [&game = game()] { game.onLeavePress(); }));
     }
 }
 
@@ -157,8 +155,7 @@ void MatchLifecycle::destroyActiveNetworkManager() {
     if (auto* player = account::PlayerHandler::find(world())) {
         player->eraseCurrentMatchInformation();
         // A fee whose receipt is still on its way is paid back when it comes.
-        const bool onPurpose = net_.didDisconnectOnPurpose && !leaveForced_;
-        if (fee_ && isRefunded(onPurpose) && isRunning()) player->refundRoomFee(fee_);
+        if (fee_ && isRefunded(net_.didDisconnectOnPurpose) && isRunning()) player->refundRoomFee(fee_);
     }
     parts().connection.stopListening();
     parts().roster.destroyRecords();
@@ -168,7 +165,7 @@ void MatchLifecycle::destroyActiveNetworkManager() {
 int MatchLifecycle::feeKeptOnOwnLeave() const {
     using State = account::RoomFee::State;
     // A fee whose receipt is on its way is as good as taken.
-    const bool taken = fee_ && (fee_->state == State::Sent || fee_->state == State::Paid);
+    const bool taken = fee_ && !fee_->refundOwed && (fee_->state == State::Sent || fee_->state == State::Paid);
     return taken && isRunning() && !isRefunded(true) ? fee_->cost : 0;
 }
 

@@ -41,8 +41,6 @@ private:
     /// Null until the match asks for it.
     std::shared_ptr<account::RoomFee> fee_;
     bool hasRetriedPay_ = false;
-    /// Left through the popup of a fee that could not be paid.
-    bool leaveForced_ = false;
 };
 
 }  // namespace varlo::net

@@ -7,6 +7,7 @@
 #include "engine/ui/widgets/image.h"
 #include "engine/ui/widgets/text.h"
 #include "game/account/player_handler.h"
+#include "game/account/wallet/purchases.h"
 #include "game/match/records/level_curve.h"
 #include "game/shell/calendar/month_record.h"
 #include "game/shell/startup/last_scene_type.h"
@@ -146,7 +147,7 @@ void CalendarController::exchangeTicketForCoins() {
         player->service<Analytics>().send("Exchanged Ticket for Coins");
         if (self) self->showExchange(player->playerCoins);
     };
-    player->makePurchase(1, "GT", "gold_ticket_exchange", "CurrencyExchange", "1.0.1", false, answer);
+    player->makePurchase(1, "GT", account::Purchases::kExchangeItem, "CurrencyExchange", "1.0.1", answer);
 }
 
 void CalendarController::showExchange(int balance) {

@@ -137,7 +137,7 @@ void StoreController::onPurchasePressed() {
     activePurchaseIndex_ = tabs[tab].selectedIndex;
     const StoreItem& item = itemAt(tab, *activePurchaseIndex_);
     player_->makePurchase(
-        item.price, item.currency, item.id, item.purchaseType(), item.catalogVersion, false,
+        item.price, item.currency, item.id, item.purchaseType(), item.catalogVersion,
         guarded(*this, [this, tab](bool success, const std::string&) { onPurchaseCallback(tab, success); }));
 }
 
