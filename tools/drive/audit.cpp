@@ -66,6 +66,22 @@ void Audit::checkCoins(int change, bool gainedItem) {
     if (!expected) device_.fail(fmt::format("its coins changed by {} without a cause", change));
 }
 
+std::optional<std::string> Audit::disagreementWith(const backend::Inventory& server) const {
+    const auto& player = *account::PlayerHandler::find(device_.world());
+    std::string differences;
+    for (const auto& [currency, here] :
+         {std::pair{backend::kCoins, player.playerCoins}, std::pair{backend::kGoldTickets, player.playerTicketsGold}}) {
+        const auto there = server.currencies.find(currency);
+        const int kept = there == server.currencies.end() ? 0 : there->second;
+        // What was won here without the link never raises a balance of nothing on the server, which may be an
+        // account that is new to this device's profile.
+        if (kept != here && kept > 0)
+            differences += fmt::format(" {} {} here and {} on the server;", currency, here, kept);
+    }
+    if (differences.empty()) return std::nullopt;
+    return "once settled, it holds" + differences;
+}
+
 std::set<std::string> Audit::ownedItems() const {
     auto& player = *account::PlayerHandler::find(device_.world());
     std::set<std::string> items;

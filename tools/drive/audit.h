@@ -5,6 +5,7 @@
 #include <string>
 
 #include "drive/driver.h"
+#include "services/backend/records.h"
 
 namespace varlo::drive {
 
@@ -16,6 +17,9 @@ public:
 
     /// After every frame.
     void check();
+    /// Once every order of the device is settled: what its coins and gold tickets differ in from the server's, if
+    /// anything.
+    std::optional<std::string> disagreementWith(const backend::Inventory& server) const;
 
     int matchesBegun() const { return matchesBegun_; }
     int matchesFinished() const { return matchesFinished_; }

@@ -6,6 +6,10 @@
 #include "engine/ui/inspect.h"
 #include "engine/ui/system.h"
 #include "game/account/player_handler.h"
+#include "game/account/profile/picture_catalogue.h"
+#include "game/account/settings_keys.h"
+#include "game/account/wallet/purchases.h"
+#include "game/match/records/item_catalogue.h"
 #include "game/scene_names.h"
 #include "server/local_server.h"
 
@@ -17,6 +21,10 @@ using Reach = server::LinkConditions::Reach;
 constexpr int kStartingCoins = 5000;
 constexpr float kEpisode = 600;
 constexpr float kPatienceToGetHome = 120;
+constexpr float kPatienceToSettle = 60;
+/// Long enough for a request to reach the server before the link is cut, and for its answer to be lost.
+constexpr std::chrono::milliseconds kSlowAccountLink{200};
+constexpr std::chrono::milliseconds kSlowStart{2000};
 
 /// Left to chance alone, nobody would stay in a room for long enough to play. The first entry in a name decides.
 using Tastes = std::initializer_list<std::pair<std::string_view, float>>;
@@ -54,8 +62,10 @@ public:
         while (now_ < seconds) {
             const double end = std::min<double>(now_ + kEpisode, seconds);
             while (now_ < end) act(*random_.pick(devices_));
+            plans_.clear();
             mendEverything();
             for (Device* device : devices_) goHome(*device);
+            for (size_t each = 0; each < devices_.size(); ++each) compareWithServer(*devices_[each], audits_[each]);
         }
         for (const Audit& audit : audits_) {
             report_.matchesBegun += audit.matchesBegun();
@@ -73,12 +83,28 @@ private:
 
     void watch() {
         now_ += kFrameTime;
+        for (auto& [device, plan] : plans_) {
+            const std::string scene = device->world().sceneName();
+            if (plan.atStart) {
+                if (!scenes::isMatch(scene)) {
+                    // Left before the match began.
+                    if (scene != scenes::kColorSelection) plan = {};
+                    continue;
+                }
+                plan.cutAt = now_ + *std::exchange(plan.atStart, std::nullopt);
+            }
+            if (plan.cutAt && now_ >= *plan.cutAt) {
+                device->network().accountReach = Reach::Cut;
+                plan = {};
+            }
+        }
         for (Audit& audit : audits_) audit.check();
         for (Device* device : driver_.runningDevices()) report_.scenes[device->world().sceneName()] += kFrameTime;
     }
 
     void act(Device& device) {
         if (chance(0.004f)) return disrupt(device);
+        if (chance(0.01f)) return spendAsTheLinkBreaks(device);
         if (chance(0.02f)) mendEverything();
         if (canStrike(device) && chance(0.6f)) {
             ++report_.strokes;
@@ -136,8 +162,90 @@ private:
         }
     }
 
+    /// The moments at which the coins of an order are most easily lost or paid twice.
+    void spendAsTheLinkBreaks(Device& device) {
+        auto* player = account::PlayerHandler::find(device.world());
+        if (!player || device.network().accountReach != Reach::Reachable) return;
+        const bool inRoom = device.world().sceneName() == scenes::kColorSelection;
+        const auto slowDown = [&](std::chrono::milliseconds delay) {
+            device.network().delay = std::max<Duration>(device.network().delay, delay);
+            slowed_.insert(&device);
+        };
+        const auto cutSoon = [&] { plans_[&device].cutAt = now_ + random_.real(0, 0.6f); };
+        switch (random_.integer(0, 4)) {
+            case 0:
+                // The fee is paid here at the start, and sent at the next login.
+                if (!inRoom) return;
+                ++report_.feesWithoutLink;
+                device.network().accountReach = Reach::Cut;
+                plans_[&device].atStart = 0;
+                return;
+            case 1:
+                // Before the fee reaches the server, or while its answer is on the way: "Connection Error".
+                if (!inRoom) return;
+                ++report_.cutsAtStart;
+                slowDown(kSlowStart);
+                plans_[&device].atStart = chance(0.5f) ? 0.5f : 2.5f;
+                return;
+            case 2:
+                if (player->playerTicketsGold < 1) return;
+                ++report_.exchangesCut;
+                slowDown(kSlowAccountLink);
+                player->makePurchase(1, backend::kGoldTickets, account::Purchases::kExchangeItem, "CurrencyExchange",
+                                     "1.0.1", {});
+                return cutSoon();
+            default: {
+                const auto& pictures = device.context().shared<account::PictureCatalogue>().pictures();
+                const auto& picture = random_.pick(pictures);
+                if (player->hasItem(picture.name) || picture.price > player->playerCoins) return;
+                ++report_.purchasesCut;
+                slowDown(kSlowAccountLink);
+                player->makePurchase(picture.price, picture.currency, picture.name, "ProfilePicture",
+                                     picture.catalog_version, {});
+                return cutSoon();
+            }
+        }
+    }
+
+    /// Once its orders are settled, a device holds the coins and tickets that the server holds.
+    void compareWithServer(Device& device, const Audit& audit) {
+        auto& backend = device.context().get<backend::Backend>();
+        const auto settled = [&] { return backend.loggedIn() && !device.settings().has(account::keys::kOrders); };
+        const double deadline = now_ + kPatienceToSettle;
+        // A login that failed at launch is not tried again until the next launch.
+        for (bool restarted = false; !settled(); driver_.wait(0.5f)) {
+            if (now_ > deadline) return;
+            if (!restarted && now_ > deadline - kPatienceToSettle / 2) {
+                restarted = true;
+                device.restart();
+            }
+        }
+        // The merge of the login may still be telling the server of the last coins.
+        for (int look = 0;; ++look) {
+            std::optional<backend::Inventory> inventory;
+            backend.getInventory([&](const auto& answer) {
+                if (answer) inventory = *answer;
+            });
+            driver_.waitUntil("the inventory", [&] { return inventory.has_value() || !backend.loggedIn(); });
+            if (!inventory) return;
+            const std::optional<std::string> disagreement = audit.disagreementWith(*inventory);
+            if (!disagreement) break;
+            if (look == 2) device.fail(*disagreement);
+            driver_.wait(2);
+        }
+        ++report_.settledComparisons;
+    }
+
     void mendEverything() {
+        // A match that is to begin without the account link, or to lose it at its start, keeps its conditions.
+        std::erase_if(plans_, [](const auto& entry) { return !entry.second.atStart && !entry.second.cutAt; });
+        std::erase_if(slowed_, [this](Device* device) {
+            if (plans_.contains(device)) return false;
+            device->network().delay = {};
+            return true;
+        });
         for (Device* device : devices_) {
+            if (!plans_.contains(device)) device->network().accountReach = Reach::Reachable;
             device->network().reach = Reach::Reachable;
             device->application().setPaused(false);
         }
@@ -156,6 +264,14 @@ private:
     Random random_;
     std::vector<Device*> devices_;
     std::vector<Audit> audits_;
+    /// When to cut a device's account link: so long after the match that it is about to begin has begun, or at a
+    /// time. A cut at once keeps the link down until then.
+    struct Plan {
+        std::optional<float> atStart;
+        std::optional<double> cutAt;
+    };
+    std::map<Device*, Plan> plans_;
+    std::set<Device*> slowed_;
     MonkeyReport report_;
     double now_ = 0;
 };

@@ -14,6 +14,14 @@ struct MonkeyReport {
     int matchesBegun = 0;
     int matchesFinished = 0;
     int itemsBought = 0;
+    /// Spending while the account link breaks: a room fee with the link down, a link cut at a match's start, a gold
+    /// ticket exchanged and an item bought with the link cut before the answer.
+    int feesWithoutLink = 0;
+    int cutsAtStart = 0;
+    int exchangesCut = 0;
+    int purchasesCut = 0;
+    /// Times that the balances of a device and the server were compared once its orders were settled.
+    int settledComparisons = 0;
     /// Seconds spent in each scene, over all devices.
     std::map<std::string, float> scenes;
 };

@@ -82,6 +82,12 @@ void monkey(Line& line) {
     line.output << fmt::format("{} taps, {} strokes, {} disruptions, {} matches begun, {} finished, {} items bought\n",
                                report.taps, report.strokes, report.disruptions, report.matchesBegun,
                                report.matchesFinished, report.itemsBought);
+    line.output << fmt::format(
+        "{} fees without the account link, {} cuts at a match's start, {} exchanges and {} "
+        "purchases cut before their answer; balances agreed with the server {} times once "
+        "settled\n",
+        report.feesWithoutLink, report.cutsAtStart, report.exchangesCut, report.purchasesCut,
+        report.settledComparisons);
     for (const auto& [scene, seconds] : report.scenes) line.output << fmt::format("  {:.0f} s in {}\n", seconds, scene);
 }
 
