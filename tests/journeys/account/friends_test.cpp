@@ -134,5 +134,23 @@ TEST(FriendsJourney, AnAcceptanceThatTheServerRefusesForTheMomentArrivesLaterAls
     EXPECT_FALSE(bob.settings().has(account::kWaitingPushesKey));
 }
 
+TEST(FriendsJourney, AnInvitationWhoseAnswerWasCutOffIsNotSentAgainOnceTheLinkIsBack) {
+    drive::Driver driver;
+    Device& ann = named(driver, "ann");
+    Device& bob = named(driver, "bob");
+    befriend(ann, bob);
+    ann.network().delay = std::chrono::seconds{1};
+    playerOf(ann).updateCurrentMatchInformation(false, "room", "word", "Road",
+                                                {playerOf(ann).playfabID, playerOf(bob).playfabID}, {"ann", "bob"}, 0);
+    // The server has it, and its answer is on the way when the link breaks.
+    ann.wait(1.5f);
+    ann.network().reach = Reach::Cut;
+    ann.wait(0.5f);
+    ann.network() = {};
+    ann.wait(20);
+    EXPECT_EQ(bob.logged("Handling New Game added no errors"), 1);
+    EXPECT_FALSE(ann.settings().has(account::kWaitingPushesKey));
+}
+
 }  // namespace
 }  // namespace varlo::test
