@@ -152,5 +152,28 @@ TEST(FriendsJourney, AnInvitationWhoseAnswerWasCutOffIsNotSentAgainOnceTheLinkIs
     EXPECT_FALSE(ann.settings().has(account::kWaitingPushesKey));
 }
 
+TEST(FriendsJourney, AnInvitationThatCouldNotBeSentForTenMinutesIsDroppedAsTheServerWouldHaveDroppedIt) {
+    drive::Driver driver;
+    Device& ann = named(driver, "ann");
+    Device& bob = named(driver, "bob");
+    befriend(ann, bob);
+    driver.device("eve").shareAddressOf(ann);
+    Device& eve = named(driver, "eve");
+    for (int i = 0; i < 20; ++i)
+        eve.context().get<cloud::Cloud>().push({cloud::kAcceptRequest, playerOf(bob).playfabID},
+                                               playerOf(eve).playfabID);
+    eve.wait(0.5f).quit();
+
+    playerOf(ann).updateCurrentMatchInformation(false, "room", "word", "Road",
+                                                {playerOf(ann).playfabID, playerOf(bob).playfabID}, {"ann", "bob"}, 0);
+    ann.wait(0.5f).quit();
+    EXPECT_TRUE(ann.settings().has(account::kWaitingPushesKey));
+    driver.shiftDate(std::chrono::minutes{10});
+    relaunch(ann).wait(10);
+    EXPECT_FALSE(ann.settings().has(account::kWaitingPushesKey));
+    EXPECT_EQ(bob.logged("Handling New Game added no errors"), 0);
+    EXPECT_EQ(ann.logged("Dropped invitations and online notices that waited too long to be sent: 1"), 1);
+}
+
 }  // namespace
 }  // namespace varlo::test

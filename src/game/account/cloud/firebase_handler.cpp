@@ -138,7 +138,7 @@ void FirebaseHandler::sendWaitingPushes() {
         return isNews(push) && minute.time_since_epoch().count() - push.made >= kNewsLifetime.count();
     });
     if (!stale.empty()) {
-        log().info("Dropped {} invitations and online notices that waited too long to be sent", stale.size());
+        log().info("Dropped invitations and online notices that waited too long to be sent: {}", stale.size());
         list.pushes.erase(stale.begin(), stale.end());
         storeWaitingPushes(list);
     }
