@@ -220,6 +220,10 @@ AccountHub& LocalServer::accounts() {
 MemoryTransport::MemoryTransport(LocalServer& server, std::string network)
     : network_(server.network_), origin_{network_->newAddress(), std::move(network)} {}
 
+std::unique_ptr<MemoryTransport> MemoryTransport::beside(const MemoryTransport& neighbour) {
+    return std::unique_ptr<MemoryTransport>{new MemoryTransport(neighbour.network_, neighbour.origin_)};
+}
+
 std::unique_ptr<wire::Link> MemoryTransport::open(wire::Channel channel) {
     return std::make_unique<MemoryLink>(network_->connect(channel, conditions_, origin_),
                                         [network = network_] { network->run(); });

@@ -70,11 +70,17 @@ class MemoryTransport final : public wire::Transport {
 public:
     /// A device of its own address, within `network` when one is named, as the phones of one carrier might be.
     explicit MemoryTransport(LocalServer& server, std::string network = {});
+    /// A device behind the same address as `neighbour`, as those of a household, a school or a café are, with links
+    /// of its own.
+    static std::unique_ptr<MemoryTransport> beside(const MemoryTransport& neighbour);
 
     std::unique_ptr<wire::Link> open(wire::Channel channel) override;
     LinkConditions& conditions() { return *conditions_; }
 
 private:
+    MemoryTransport(std::shared_ptr<LocalServer::Network> network, Origin origin)
+        : network_(std::move(network)), origin_(std::move(origin)) {}
+
     std::shared_ptr<LocalServer::Network> network_;
     std::shared_ptr<LinkConditions> conditions_ = std::make_shared<LinkConditions>();
     Origin origin_;

@@ -1,3 +1,7 @@
+#include <set>
+
+#include <fmt/ranges.h>
+
 #include "support/raw_client.h"
 #include "support/service_bed.h"
 
@@ -180,6 +184,54 @@ TEST(Cloud, AccountsMadeOnOneDeviceShareTheAllowanceOfOneSender) {
 
     ServiceUser& bob = bed.member("bob");
     EXPECT_TRUE(bed.ask(bob.cloud(), &Cloud::push, Path{cloud::kFriendRequests, ann.id}, bob.id + ",bob"));
+}
+
+/// How many of the household's pushes the server refuses for the moment, when eight friends behind one address, such
+/// as a LAN party, befriend each other as the game does, each tapping "add" on the next every `tap`, the other
+/// accepting at once; then say that they are online, and two of them invite three others each to a private match.
+int refusedOfAHouseholdsPushes(Duration tap) {
+    constexpr int kFriends = 8;
+    ServiceBed bed;
+    std::vector<ServiceUser*> friends;
+    for (int i = 0; i < kFriends; ++i)
+        friends.push_back(&bed.member(fmt::format("friend{}", i), friends.empty() ? nullptr : friends[0]));
+    int sent = 0;
+    int refused = 0;
+    const auto push = [&](ServiceUser& writer, const Path& path, const std::string& value) {
+        ++sent;
+        refused += bed.errorOf(writer.cloud(), &Cloud::push, path, value) == ServiceError::TooManyRequests ? 1 : 0;
+    };
+    const auto befriend = [&](ServiceUser& asker, ServiceUser& other) {
+        bed.ask(asker.backend(), &Backend::addFriend, backend::Identifier::PlayerId, other.id);
+        push(asker, {cloud::kFriendRequests, other.id}, asker.id + ",x");
+        bed.ask(other.backend(), &Backend::addFriend, backend::Identifier::PlayerId, asker.id);
+        push(other, {cloud::kAcceptRequest, asker.id}, other.id);
+    };
+    std::set<std::pair<int, int>> friendships;
+    for (int next = 1; next < kFriends; ++next) {
+        for (int i = 0; i < kFriends; ++i) {
+            const int other = (i + next) % kFriends;
+            if (friendships.insert(std::minmax(i, other)).second) befriend(*friends[i], *friends[other]);
+        }
+        bed.pass(tap);
+    }
+    for (ServiceUser* each : friends) {
+        std::vector<std::string> others;
+        for (ServiceUser* other : friends)
+            if (other != each) others.push_back(fmt::format(R"("{}")", other->id));
+        push(*each, {cloud::kIsOnlineQueue}, fmt::format(R"({{"friendIDs":[{}]}})", fmt::join(others, ",")));
+    }
+    for (int host : {0, 4})
+        for (int guest = host + 1; guest < host + 4; ++guest)
+            push(*friends[host], {cloud::kNotificationsQueue, friends[guest]->id},
+                 invitation(friends[host]->id, friends[guest]->id));
+    EXPECT_EQ(sent, 70);
+    return refused;
+}
+
+TEST(Cloud, EightFriendsBehindOneAddressBefriendAndInviteEachOtherWithNothingRefused) {
+    for (const Duration tap : {Duration{2s}, Duration{5s}})
+        EXPECT_EQ(refusedOfAHouseholdsPushes(tap), 0) << "with a tap every " << tap.count() / 1'000'000'000 << " s";
 }
 
 /// Strangers fill ann's inbox of friend requests, bob's request comes, and as many strangers again ask after it: bob's

@@ -220,6 +220,29 @@ TEST(Rooms, AFewAddressesOrOneNetworkCannotHoldEveryPlace) {
     EXPECT_THAT(household.heard, ElementsAre("master"));
 }
 
+TEST(Rooms, APlayerRefusedAPlaceIsToldWhoseShareIsFullAndWhenToTryAgain) {
+    ServiceBed bed;
+    std::vector<std::unique_ptr<wire::Transport>> ways;
+    std::deque<RawClient> links;
+    const auto hello = [&](wire::Transport& way) {
+        RawClient& link = links.emplace_back(way, wire::Channel::Rooms);
+        link.send(wire::Hello{"1"});
+        bed.until("the answer", [&] { return !link.take() || !link.answers.empty(); });
+        const auto* refusal = link.answerTo<ServiceError>(1);
+        return refusal ? refusal->message : "admitted";
+    };
+    const auto fill = [&](wire::Transport& way) {
+        for (int i = 0; i < 16; ++i) ASSERT_EQ(hello(way), "admitted");
+    };
+    fill(*ways.emplace_back(bed.transport()));
+    EXPECT_EQ(hello(*ways.back()),
+              "The players of this address hold all its places; try again when one of them has left");
+    for (int household = 0; household < 4; ++household)
+        fill(*ways.emplace_back(std::make_unique<server::MemoryTransport>(*bed.local, "2001:db8:1::")));
+    EXPECT_EQ(hello(*ways.emplace_back(std::make_unique<server::MemoryTransport>(*bed.local, "2001:db8:1::"))),
+              "The players of this address's network hold all its places; try again when one of them has left");
+}
+
 TEST(Rooms, ARoomIsFoundWhileItIsOpenVisibleAndHasASeatWhoeverItsMasterIs) {
     ServiceBed bed;
     ServiceUser& host = bed.guest();

@@ -41,7 +41,8 @@ struct ServiceUser final : Referable, rooms::RoomListener {
     rooms::RoomService& rooms() const { return context.get<rooms::RoomService>(); }
     backend::Backend& backend() const { return context.get<backend::Backend>(); }
     cloud::Cloud& cloud() const { return context.get<cloud::Cloud>(); }
-    server::LinkConditions& link() const { return dynamic_cast<server::MemoryTransport&>(*transport).conditions(); }
+    server::LinkConditions& link() const { return memoryTransport().conditions(); }
+    server::MemoryTransport& memoryTransport() const { return dynamic_cast<server::MemoryTransport&>(*transport); }
 
     void onConnectedToMaster() override { heard.emplace_back("master"); }
     void onConnectFailed() override { heard.emplace_back("connect failed"); }
@@ -88,6 +89,10 @@ struct ServiceBed {
         return std::make_unique<wire::TlsTransport>(process->address());
     }
     ServiceUser& stranger() { return users.emplace_back(transport(), clock()); }
+    /// On a device behind the address of `neighbour`'s.
+    ServiceUser& strangerBeside(const ServiceUser& neighbour) {
+        return users.emplace_back(server::MemoryTransport::beside(neighbour.memoryTransport()), clock());
+    }
 
     /// Connected to the room service.
     ServiceUser& guest(std::string_view version = "1") {
@@ -145,9 +150,10 @@ struct ServiceBed {
         return **answer;
     }
 
-    /// Signed in to the cloud and logged in on the device `name`, which is also the display name.
-    ServiceUser& member(const std::string& name) {
-        ServiceUser& user = stranger();
+    /// Signed in to the cloud and logged in on the device `name`, which is also the display name; behind the address
+    /// of `neighbour`'s when one is given.
+    ServiceUser& member(const std::string& name, const ServiceUser* neighbour = nullptr) {
+        ServiceUser& user = neighbour ? strangerBeside(*neighbour) : stranger();
         user.cloud().signInAnonymously({});
         user.id = *ask(user.backend(), &backend::Backend::loginWithDevice, backend::DeviceKind::Android, name, true);
         ask(user.backend(), &backend::Backend::setDisplayName, name);

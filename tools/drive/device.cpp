@@ -60,6 +60,13 @@ server::LinkConditions& Device::network() {
     return transport->conditions();
 }
 
+void Device::shareAddressOf(const Device& neighbour) {
+    if (running()) fail("the game is running");
+    const auto* theirs = dynamic_cast<const server::MemoryTransport*>(neighbour.transport_.get());
+    if (!theirs || !dynamic_cast<server::MemoryTransport*>(transport_.get())) fail("the server is in another process");
+    transport_ = server::MemoryTransport::beside(*theirs);
+}
+
 void Device::fail(std::string_view why) {
     throw Failure(fmt::format("{} ({}): {}", name_, running() ? world().sceneName() : "off", why));
 }

@@ -46,6 +46,9 @@ public:
     device::SettingsStore& settings();
     /// Delays, cuts or thins its links to the server inside this process; also while the game is not running.
     server::LinkConditions& network();
+    /// From now on its links come from the address of `neighbour`'s, as behind one router, with conditions of their
+    /// own; only while the game is not running.
+    void shareAddressOf(const Device& neighbour);
 
     /// Touches the centre of the widget of that name or text. It gives one that is on its way a moment to appear, and
     /// fails when it is hidden or something else would take the touch. "Card/Buy" is a "Buy" inside a "Card".

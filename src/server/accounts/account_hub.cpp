@@ -30,7 +30,7 @@ constexpr Rate kPushRateFromOneOrigin{40, 3s};
 /// A /48 holds many origins, and anyone may have one through a tunnel.
 constexpr Rate kPushRateFromOneNetwork{4 * kPushRateFromOneOrigin.burst, kPushRateFromOneOrigin.period / 4};
 /// A household's new devices and reinstalls in a day. An account costs the database whatever it stores.
-constexpr Rate kNewAccountRateOfOneOrigin{10, std::chrono::hours{24} / 10};
+constexpr Rate kNewAccountRateOfOneOrigin{10, std::chrono::minutes{24 * 60} / 10};
 constexpr Rate kNewAccountRateOfOneNetwork{4 * kNewAccountRateOfOneOrigin.burst, kNewAccountRateOfOneOrigin.period / 4};
 constexpr auto kSweepPeriod = 10s;
 
@@ -186,11 +186,20 @@ std::string AccountHub::handle(const Caller& caller, const wire::PushChild& requ
     const Origin& origin = originOf(caller.client);
     // Accounts made on one device share its allowance as well.
     const std::string receiver = " to " + request.path.owner;
-    require(pushesToOnePlayer_.spend(writer + receiver) && pushesToOnePlayer_.spend(origin.address + receiver),
-            ServiceError::TooManyRequests, "Too many entries for one player; try again later");
-    require(pushesFromOneOrigin_.spend(origin.address) &&
-                (origin.network.empty() || pushesFromOneNetwork_.spend(origin.network)),
-            ServiceError::TooManyRequests, "Too many entries from here; try again later");
+    constexpr const char* kToOnePlayer = "Too many entries for one player from here";
+    spendOrRefuse({{pushesToOnePlayer_, writer + receiver, kToOnePlayer},
+                   {pushesToOnePlayer_, origin.address + receiver, kToOnePlayer}});
+    // What reaches a player who has not asked for it is what strangers made for the purpose would send. An answer to
+    // a request, a notice to friends and an invitation go only to players whose friends lists hold the writer, which
+    // bounds them, and a household that befriends and invites each other is not held back.
+    if (reachesStranger(writer, request.path)) {
+        std::vector<Spending> spending{
+            {pushesFromOneOrigin_, origin.address, "Too many entries to strangers from here"}};
+        if (!origin.network.empty())
+            spending.push_back(
+                {pushesFromOneNetwork_, origin.network, "Too many entries to strangers from this network"});
+        spendOrRefuse(spending);
+    }
     const cloud::Child child = cloud_.push(writer, origin.widest(), request.path, request.value);
     if (request.path.section == cloud::kIsOnlineQueue) announceOnline(writer, child.value);
     for (const ClientId client : clientsOf(request.path.owner))
@@ -231,6 +240,23 @@ void AccountHub::announceOnline(const std::string& account, const std::string& n
         for (const ClientId client : clientsOf(other))
             if (sessions_.at(client).subscribed && profiles_.hasFriend(other, account))
                 send(client, encodeNotice(wire::TopicMessage{topicOf(other), text}));
+}
+
+bool AccountHub::reachesStranger(const std::string& writer, const cloud::Path& path) const {
+    return path.section != cloud::kIsOnlineQueue && !profiles_.hasFriend(path.owner, writer);
+}
+
+void AccountHub::spendOrRefuse(const std::vector<Spending>& spending) {
+    // Nothing is spent unless all of it can be, so that one refusal does not wear out the others.
+    const Spending* longest = nullptr;
+    Duration wait{};
+    for (const Spending& each : spending) {
+        const Duration its = each.allowances.get().wait(each.key);
+        if (its > wait) std::tie(longest, wait) = std::pair{&each, its};
+    }
+    if (longest)
+        throw Refusal{ServiceError::TooManyRequests, std::string{longest->refusal} + "; try again " + inAbout(wait)};
+    for (const Spending& each : spending) each.allowances.get().spend(each.key);
 }
 
 }  // namespace varlo::server

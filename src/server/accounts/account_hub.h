@@ -88,6 +88,17 @@ private:
     Done handle(const Caller& caller, const wire::Listen& request);
     Done handle(const Caller& caller, const wire::Subscribe& request);
     void announceOnline(const std::string& account, const std::string& notice);
+    /// A push to a player whose friends list does not hold its writer.
+    bool reachesStranger(const std::string& writer, const cloud::Path& path) const;
+
+    struct Spending {
+        std::reference_wrapper<Allowances> allowances;
+        std::string key;
+        /// What the refusal says has happened.
+        const char* refusal;
+    };
+    /// Spends one of each, or spends none and refuses, saying what happened and when to try again.
+    void spendOrRefuse(const std::vector<Spending>& spending);
 
     /// These two refuse a caller who is not logged in.
     const std::string& accountOf(const Caller& caller);

@@ -36,9 +36,10 @@ bool AccountHub::countGuess(const std::string& address, const std::string& targe
 void AccountHub::countNewAccount(const Caller& caller) {
     const Origin& origin = originOf(caller.client);
     if (origin.local) return;
-    require(newAccountsOfOneOrigin_.spend(origin.address) &&
-                (origin.network.empty() || newAccountsOfOneNetwork_.spend(origin.network)),
-            ServiceError::TooManyRequests, "Too many new accounts from here today; try again tomorrow");
+    std::vector<Spending> spending{{newAccountsOfOneOrigin_, origin.address, "Too many new accounts from here"}};
+    if (!origin.network.empty())
+        spending.push_back({newAccountsOfOneNetwork_, origin.network, "Too many new accounts from this network"});
+    spendOrRefuse(spending);
 }
 
 std::string AccountHub::socialUserOf(const std::string& token) const {

@@ -120,8 +120,9 @@ void CloudStore::set(const std::string& player, const Path& path, const std::str
             "A player writes only their own list");
     parseObject(value, kLongestList);
     database_.transaction([&] {
-        database_.run("INSERT OR REPLACE INTO cloud_values VALUES (?, ?, ?)", {path.section, path.owner, value});
-        checkStorage(database_, player);
+        storing(database_, player, [&] {
+            database_.run("INSERT OR REPLACE INTO cloud_values VALUES (?, ?, ?)", {path.section, path.owner, value});
+        });
     });
 }
 
@@ -133,17 +134,18 @@ cloud::Child CloudStore::push(const std::string& player, const std::string& orig
     const bool passing = section == Section::Invitations || section == Section::OnlineNotices;
     std::string key;
     database_.transaction([&] {
-        // The newest of a writer's entries in one node are the ones that matter.
-        database_.run(R"(DELETE FROM cloud_children WHERE id IN (SELECT id FROM cloud_children
-                         WHERE section = ? AND owner = ? AND writer = ? ORDER BY id DESC LIMIT -1 OFFSET ?))",
-                      {path.section, path.owner, player, kMostPerWriterInNode - 1});
-        if (section != Section::OnlineNotices) makeRoomFor(player, path);
-        database_.run(
-            R"(INSERT INTO cloud_children (section, owner, writer, value, expires, origin)
-                         VALUES (?, ?, ?, ?, nullif(?, 0), ?))",
-            {path.section, path.owner, player, stored, passing ? now() + kPassingLifetime.count() : 0, origin});
-        key = database_.text("SELECT key FROM cloud_children WHERE id = last_insert_rowid()").value();
-        checkStorage(database_, player);
+        storing(database_, player, [&] {
+            // The newest of a writer's entries in one node are the ones that matter.
+            database_.run(R"(DELETE FROM cloud_children WHERE id IN (SELECT id FROM cloud_children
+                             WHERE section = ? AND owner = ? AND writer = ? ORDER BY id DESC LIMIT -1 OFFSET ?))",
+                          {path.section, path.owner, player, kMostPerWriterInNode - 1});
+            if (section != Section::OnlineNotices) makeRoomFor(player, path);
+            database_.run(
+                R"(INSERT INTO cloud_children (section, owner, writer, value, expires, origin)
+                             VALUES (?, ?, ?, ?, nullif(?, 0), ?))",
+                {path.section, path.owner, player, stored, passing ? now() + kPassingLifetime.count() : 0, origin});
+            key = database_.text("SELECT key FROM cloud_children WHERE id = last_insert_rowid()").value();
+        });
     });
     return {key, stored};
 }
@@ -156,11 +158,13 @@ void CloudStore::makeRoomFor(const std::string& writer, const Path& path) {
                                              {path.section, path.owner});
     // A full inbox still takes an entry. The oldest from the origin that has the most there makes way for it, so that
     // strangers who ask over and over, or accounts made for the purpose on one device or network, cannot keep out the
-    // one request of a friend.
+    // one request of a friend. An entry from before origins were kept has none, and counts as its writer's own: else
+    // all of them would count as one place, the one with the most.
     for (int64_t over = inInbox - kMostPerInbox + 1; over > 0; --over)
         database_.run(R"(DELETE FROM cloud_children WHERE id = (SELECT min(id) FROM cloud_children
-                         WHERE section = ?1 AND owner = ?2 AND origin = (SELECT origin FROM cloud_children
-                             WHERE section = ?1 AND owner = ?2 GROUP BY origin ORDER BY count(*) DESC, min(id) LIMIT 1)))",
+                         WHERE section = ?1 AND owner = ?2 AND iif(origin = '', 'writer ' || writer, origin) = (
+                             SELECT iif(origin = '', 'writer ' || writer, origin) AS place FROM cloud_children
+                             WHERE section = ?1 AND owner = ?2 GROUP BY place ORDER BY count(*) DESC, min(id) LIMIT 1)))",
                       {path.section, path.owner});
 }
 

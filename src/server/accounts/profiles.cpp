@@ -38,17 +38,18 @@ void Profiles::update(const std::string& account, const backend::UserDataUpdate&
     require(std::max(std::ssize(update.write), std::ssize(update.remove)) <= kMostKeys, ServiceError::LimitExceeded,
             "Too many keys");
     database_.transaction([&] {
-        for (const std::string& key : update.remove)
-            database_.run("DELETE FROM user_data WHERE account = ? AND key = ?", {account, key});
-        for (const auto& [key, value] : update.write) {
-            require(key.size() <= kLongestKey && value.size() <= kLongestValue, ServiceError::LimitExceeded,
-                    "A key or its value is too long");
-            database_.run("INSERT OR REPLACE INTO user_data VALUES (?, ?, ?, ?)",
-                          {account, key, value, update.isPublic ? 1 : 0});
-        }
+        storing(database_, account, [&] {
+            for (const std::string& key : update.remove)
+                database_.run("DELETE FROM user_data WHERE account = ? AND key = ?", {account, key});
+            for (const auto& [key, value] : update.write) {
+                require(key.size() <= kLongestKey && value.size() <= kLongestValue, ServiceError::LimitExceeded,
+                        "A key or its value is too long");
+                database_.run("INSERT OR REPLACE INTO user_data VALUES (?, ?, ?, ?)",
+                              {account, key, value, update.isPublic ? 1 : 0});
+            }
+        });
         require(database_.number("SELECT count(*) FROM user_data WHERE account = ?", {account}) <= kMostKeys,
                 ServiceError::LimitExceeded, "Too many keys");
-        checkStorage(database_, account);
     });
 }
 

@@ -1,5 +1,7 @@
 #include "server/accounts/storage.h"
 
+#include <algorithm>
+
 #include "server/core/refusal.h"
 
 namespace varlo::server {
@@ -11,9 +13,13 @@ constexpr int64_t kMostStored = 64 << 10;
 
 }  // namespace
 
-void checkStorage(Database& database, const std::string& account) {
-    require(database.number("SELECT bytes FROM stored WHERE account = ?", {account}) <= kMostStored,
-            ServiceError::LimitExceeded, "The account stores too much; remove something first");
+void storing(Database& database, const std::string& account, const std::function<void()>& write) {
+    const auto bytes = [&] { return database.number("SELECT bytes FROM stored WHERE account = ?", {account}); };
+    const int64_t before = bytes();
+    write();
+    const int64_t after = bytes();
+    require(after <= std::max(before, kMostStored), ServiceError::LimitExceeded,
+            "The account stores too much; remove something first");
 }
 
 }  // namespace varlo::server

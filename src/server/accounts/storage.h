@@ -4,8 +4,10 @@
 
 namespace varlo::server {
 
-/// Refuses, inside the transaction that has just written it, more than one account may store: its user data, its list
-/// of friends in the cloud and its entries in others' sections, counted in bytes of their keys and values.
-void checkStorage(Database& database, const std::string& account);
+/// Runs `write` inside the caller's transaction and refuses it, rolling it back, when it leaves `account` storing more
+/// than an account may: its user data, its list of friends in the cloud and its entries in others' sections, counted in
+/// bytes of their keys and values. A write that leaves it storing no more than before is always taken, so that an
+/// account over the share, such as one filled before there was one, can always make room.
+void storing(Database& database, const std::string& account, const std::function<void()>& write);
 
 }  // namespace varlo::server

@@ -24,6 +24,10 @@ public:
         return true;
     }
     bool untouched(Duration now) const { return restored_ <= now; }
+    /// How long until `cost` may be spent: nothing when it may be now.
+    Duration wait(const Rate& rate, Duration now, int cost = 1) const {
+        return std::max(Duration{}, std::max(restored_, now) + (cost - rate.burst) * rate.period - now);
+    }
 
 private:
     Duration restored_ = Duration::min();
@@ -41,6 +45,11 @@ public:
             forgetAt_ = 2 * byKey_.size() + kFewKeys;
         }
         return byKey_[key].spend(rate_, now, cost);
+    }
+    /// How long until `spend` of `key` may succeed.
+    Duration wait(const std::string& key, int cost = 1) const {
+        const auto found = byKey_.find(key);
+        return found == byKey_.end() ? Duration{} : found->second.wait(rate_, clock_.elapsed(), cost);
     }
 
 private:

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/core/clock.h"
 #include "services/result.h"
 
 namespace varlo::server {
@@ -21,5 +22,8 @@ private:
 inline void require(bool holds, ServiceError::Number number, const char* message) {
     if (!holds) throw Refusal{number, message};
 }
+
+/// "in 3 seconds", "in 2 hours and 24 minutes": when a refused player may try again, rounded up so that it holds.
+std::string inAbout(Duration wait);
 
 }  // namespace varlo::server

@@ -63,11 +63,13 @@ void RoomHub::onClosed(ClientId id) {
 void RoomHub::handle(const Caller& caller, const wire::Hello& hello) {
     require(hello.applicationVersion.size() <= kLongestName, ServiceError::InvalidParams, "The version is too long");
     if (!members_.contains(caller.client)) {
-        require(members_.size() < mostPlayers_, ServiceError::ServerFull, "The server is full");
+        require(members_.size() < mostPlayers_, ServiceError::ServerFull,
+                "The server is full; try again when a match has ended");
         const Origin& origin = originOf(caller.client);
-        require(origin.local || (places_.at(origin.address) < kMostPlacesAtOneAddress &&
-                                 places_.in(origin.network) < kMostPlacesInOneNetwork),
-                ServiceError::ServerFull, "The server has no more places for this address");
+        require(origin.local || places_.at(origin.address) < kMostPlacesAtOneAddress, ServiceError::ServerFull,
+                "The players of this address hold all its places; try again when one of them has left");
+        require(origin.local || places_.in(origin.network) < kMostPlacesInOneNetwork, ServiceError::ServerFull,
+                "The players of this address's network hold all its places; try again when one of them has left");
         places_.take(origin);
         members_.try_emplace(caller.client, Member{hello.applicationVersion, origin});
     }

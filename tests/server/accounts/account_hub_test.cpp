@@ -48,12 +48,14 @@ struct HubBed {
         return link.peer->received.back();
     }
     /// A new account on a new device, or the refusal's number.
-    int makeAccount(const std::string& address) {
+    int makeAccount(const std::string& address) { return refusalOfANewAccount(address).number; }
+    /// Number 0 for a new account made.
+    ServiceError refusalOfANewAccount(const std::string& address) {
         const Link link = open(address);
         const auto answer = ask(link, wire::DeviceLogin{backend::DeviceKind::Android, std::to_string(++devices), true});
         hub.closed(link.id);
         const auto* error = answer ? std::get_if<ServiceError>(&*answer) : nullptr;
-        return error ? error->number : 0;
+        return error ? *error : ServiceError{0};
     }
     /// Logged in to the account of the device, new or not, and signed in to the cloud.
     Link member(const std::string& address, const std::string& device = "") {
@@ -94,6 +96,25 @@ TEST(AccountHub, NewAccountsFromOneAddressOrNetworkAreAsManyAsAHouseholdNeedsInA
     bed.clock.advance(24h);
     EXPECT_EQ(made("203.0.113.7", 10), 10);
     EXPECT_EQ(made("2001:db8:1:7::", 10), 10);
+}
+
+TEST(AccountHub, ARefusedNewAccountIsToldWhoMadeTooManyAndWhenTheNextMayBeMade) {
+    HubBed bed;
+    for (int i = 0; i < 10; ++i) bed.makeAccount("203.0.113.7");
+    // One comes back every 2.4 hours.
+    EXPECT_EQ(bed.refusalOfANewAccount("203.0.113.7").message,
+              "Too many new accounts from here; try again in 2 hours and 24 minutes");
+    bed.clock.advance(2h + 23min);
+    EXPECT_EQ(bed.refusalOfANewAccount("203.0.113.7").message,
+              "Too many new accounts from here; try again in 1 minute");
+    bed.clock.advance(1min);
+    EXPECT_EQ(bed.makeAccount("203.0.113.7"), 0);
+
+    // A /64 that has made none, in a /48 that has made its share, is told that it is the network.
+    for (int subnet = 0; subnet < 4; ++subnet)
+        for (int i = 0; i < 10; ++i) bed.makeAccount(fmt::format("2001:db8:1:{}::", subnet));
+    EXPECT_EQ(bed.refusalOfANewAccount("2001:db8:1:9::").message,
+              "Too many new accounts from this network; try again in 36 minutes");
 }
 
 TEST(AccountHub, TheLinksOfOneAddressShareOneAllowanceAndOthersAreAnsweredAllAlong) {

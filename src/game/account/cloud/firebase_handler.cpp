@@ -1,8 +1,10 @@
 #include "game/account/cloud/firebase_handler.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/core/analytics.h"
+#include "engine/core/clock.h"
 #include "game/account/account_parts.h"
 
 namespace varlo::account {
@@ -14,6 +16,28 @@ using cloud::Snapshot;
 
 constexpr const char* kRequestsUnread = "Error: Error Getting Firebase Friend ID Data";
 constexpr const char* kRejectionsUnread = "Error: Error Getting Firebase Reject Data";
+/// The server gives back one push of an allowance every 3 s.
+constexpr float kPushRetryDelay = 5;
+/// What the server keeps of an invitation or an online notice; one older than that is of no use to anybody.
+constexpr std::chrono::minutes kNewsLifetime{10};
+
+/// The database did not take it, and a later try may succeed; anything else it refused for good.
+bool refusedForNow(const ServiceError& error) {
+    switch (error.number) {
+        case ServiceError::NotConnected:
+        case ServiceError::ConnectionLost:
+        case ServiceError::NotAuthenticated:
+        case ServiceError::TooManyRequests:
+        case ServiceError::ServerFault:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool isNews(const WaitingPush& push) {
+    return push.section == cloud::kNotificationsQueue || push.section == cloud::kIsOnlineQueue;
+}
 
 }  // namespace
 
@@ -92,7 +116,85 @@ void FirebaseHandler::onInvitation(const Result<Child>& child) {
 }
 
 void FirebaseHandler::addJSONToDatabase(const Path& path, const std::string& json) {
-    if (firebaseLoginSuccessful_) cloud().push(path, json);
+    push(path, json);
+}
+
+void FirebaseHandler::push(const Path& path, const std::string& value) {
+    if (!firebaseLoginSuccessful_) return;
+    const auto minute = std::chrono::floor<std::chrono::minutes>(player().service<Clock>().utcNow());
+    WaitingPushes list = waitingPushes();
+    const int serial = list.pushes.empty() ? 1 : list.pushes.back().serial + 1;
+    list.pushes.push_back({serial, player().playfabID, path.section, path.owner, value,
+                           static_cast<int>(minute.time_since_epoch().count())});
+    storeWaitingPushes(list);
+    send(list.pushes.back());
+}
+
+void FirebaseHandler::sendWaitingPushes() {
+    if (!firebaseLoginSuccessful_) return;
+    const auto minute = std::chrono::floor<std::chrono::minutes>(player().service<Clock>().utcNow());
+    WaitingPushes list = waitingPushes();
+    const auto stale = std::ranges::remove_if(list.pushes, [&](const WaitingPush& push) {
+        return isNews(push) && minute.time_since_epoch().count() - push.made >= kNewsLifetime.count();
+    });
+    if (!stale.empty()) {
+        log().info("Dropped invitations and online notices that waited too long to be sent: {}", stale.size());
+        list.pushes.erase(stale.begin(), stale.end());
+        storeWaitingPushes(list);
+    }
+    for (const WaitingPush& push : list.pushes)
+        if (push.account == player().playfabID && !pushesInFlight_.contains(push.serial)) send(push);
+}
+
+void FirebaseHandler::send(const WaitingPush& push) {
+    pushesInFlight_.insert(push.serial);
+    const Path path{push.section, push.owner};
+    const auto sendIt = [this, path, value = push.value, serial = push.serial] {
+        cloud().push(path, value,
+                     guarded(*this, [this, serial](const Result<std::string>& key) { onPushAnswered(serial, key); }));
+    };
+    if (!push.sent) return sendIt();
+    // It may have arrived before its answer was lost; the writer sees its own entries of another's node.
+    cloud().read(path,
+                 guarded(*this, [this, sendIt, serial = push.serial, value = push.value](const Result<Snapshot>& node) {
+                     if (!node) return onPushAnswered(serial, node.error());
+                     if (std::ranges::count(node->children, value, &Child::value) == 0) return sendIt();
+                     onPushAnswered(serial, std::string{});
+                 }));
+}
+
+void FirebaseHandler::onPushAnswered(int serial, const Result<std::string>& key) {
+    pushesInFlight_.erase(serial);
+    WaitingPushes list = waitingPushes();
+    const auto push = std::ranges::find(list.pushes, serial, &WaitingPush::serial);
+    if (push == list.pushes.end()) return;
+    if (key || !refusedForNow(key.error())) {
+        if (!key)
+            log().error("Error: The cloud database refused an entry for {}: {}", push->section, key.error().report());
+        list.pushes.erase(push);
+        return storeWaitingPushes(list);
+    }
+    log().warning("An entry for {} waits to be sent again: {}", push->section, key.error().report());
+    if (key.failedWith(ServiceError::ConnectionLost) && !push->sent) {
+        push->sent = true;
+        storeWaitingPushes(list);
+    }
+    if (std::exchange(pushRetryAhead_, true)) return;
+    player().after(kPushRetryDelay, guarded(*this, [this] {
+                       pushRetryAhead_ = false;
+                       sendWaitingPushes();
+                   }));
+}
+
+WaitingPushes FirebaseHandler::waitingPushes() const {
+    const auto list = WaitingPushes::fromJson(settings().getString(kWaitingPushesKey));
+    if (!list) log().error("Error: The entries waiting for the cloud database could not be read, and are dropped");
+    return list.value_or(WaitingPushes{});
+}
+
+void FirebaseHandler::storeWaitingPushes(const WaitingPushes& list) {
+    if (list.pushes.empty()) return settings().remove(kWaitingPushesKey);
+    settings().setString(kWaitingPushesKey, list.toJson());
 }
 
 void FirebaseHandler::updateConfirmedFriendsOnDB(const std::vector<std::string>& friendIDs) {
@@ -115,7 +217,8 @@ void FirebaseHandler::addPotentialRequestToDB(const std::string& otherID) {
 }
 
 void FirebaseHandler::addAcceptedToDB(const std::string& otherID, const std::string& requestKey) {
-    if (firebaseLoginSuccessful_) cloud().push({cloud::kAcceptRequest, otherID}, player().playfabID);
+    // The acceptance waits on the device until it has arrived, so the request can go at once.
+    push({cloud::kAcceptRequest, otherID}, player().playfabID);
     removeFriendRequest(requestKey);
 }
 
@@ -128,8 +231,7 @@ void FirebaseHandler::pushOnce(const Path& path, const std::string& value, const
     if (!firebaseLoginSuccessful_) return;
     cloud().read(path, forThisAccount([this, path, value, failure](const Result<Snapshot>& node) {
                      if (!node) log().error("{}", failure);
-                     if (!node || std::ranges::count(node->children, value, &Child::value) == 0)
-                         cloud().push(path, value);
+                     if (!node || std::ranges::count(node->children, value, &Child::value) == 0) push(path, value);
                  }));
 }
 

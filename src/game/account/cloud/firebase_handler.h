@@ -1,6 +1,9 @@
 #pragma once
 
+#include <set>
+
 #include "game/account/account_part.h"
+#include "game/account/cloud/waiting_pushes.h"
 #include "services/cloud/cloud.h"
 
 namespace varlo::account {
@@ -24,6 +27,12 @@ public:
     /// For the account that is logged in now, in place of any other's.
     void addDatabaseListeners();
     void addJSONToDatabase(const cloud::Path& path, const std::string& json);
+    /// Every push of the player's goes this way. It is kept on the device before it is sent, and sent again while the
+    /// database refuses it for the moment or cannot be reached, also after a restart, until the database has taken it
+    /// or refuses it for good: what a player did is not lost to a limit or a break.
+    void push(const cloud::Path& path, const std::string& value);
+    /// Sends again what the account that is logged in left waiting: after each login and each return of the link.
+    void sendWaitingPushes();
     void updateConfirmedFriendsOnDB(const std::vector<std::string>& friendIDs);
     void getConfirmedFriendsForPlayer(const std::string& playerID);
 
@@ -53,11 +62,18 @@ private:
     void onRequest(const cloud::Child& child);
     void onRejection(const cloud::Child& child);
     void onInvitation(const Result<cloud::Child>& child);
+    void send(const WaitingPush& push);
+    void onPushAnswered(int serial, const Result<std::string>& key);
+    WaitingPushes waitingPushes() const;
+    void storeWaitingPushes(const WaitingPushes& list);
 
     bool firebaseLoginSuccessful_ = false;
     bool tokenRequested_ = false;
     bool firebaseMessagingInitialized_ = false;
     std::string tmpTopicSubscription_;
+    /// Serials of the waiting pushes that have left and not been answered.
+    std::set<int> pushesInFlight_;
+    bool pushRetryAhead_ = false;
 };
 
 }  // namespace varlo::account

@@ -156,6 +156,7 @@ void Login::onLoginSuccess(const std::string& playerID) {
     requestAccountInfo();
     cloud.addFirebaseMessagingListeners();
     cloud.addDatabaseListeners();
+    cloud.sendWaitingPushes();
     cloud.subscribeToTopic("user_" + playerID);
     player().eraseCurrentMatchInformation();
 }
@@ -179,6 +180,7 @@ void Login::onLoginFailure(const ServiceError& error) {
 void Login::onLoginResumed() {
     parts().friendsList.catchUp();
     parts().firebaseHandler.getRejectedFriendIDsFromDB();
+    parts().firebaseHandler.sendWaitingPushes();
     if (awaitsAccountInfo_) requestAccountInfo();
     parts().wallet.synchronise();
     parts().profile.synchronise();
