@@ -255,6 +255,37 @@ TEST_F(PrivateMatch, AnInvitationReachedAfterThePopupGaveUpWaitingIsNotJoined) {
     EXPECT_THAT(roomsOf(ada).players(), testing::SizeIs(1));
 }
 
+TEST_F(PrivateMatch, NextAgainAtOnceAfterGivingUpInvitesToTheNewRoomAlone) {
+    openLobby(ada).wait(1).tap("bob").tap("CourseRoad");
+    const RoomsEntered made{ada};
+    ada.network().delay = 3450ms;
+    ada.tap("Next").waitText("Can't make a room", 7);
+    // The link gets better just as the player tries again, before the first room has come.
+    ada.network().delay = 1s;
+    ada.tap("OK").tap("Next").waitScene(scenes::kColorSelection, 10).wait(1);
+
+    ASSERT_EQ(made.entered.size(), 2);
+    EXPECT_EQ(roomsOf(ada).room()->name, made.entered.back().name);
+    EXPECT_FALSE(serverStillHas(player("cyd"), made.entered.front())) << "the room that was given up";
+    bob.waitText("invites you", 5);
+    EXPECT_EQ(bob.find<net::JoinGamePanelHandler>("JoinGamePanel(Clone)").matchInfo.name, made.entered.back().name);
+    bob.tap("Join now").waitScene(scenes::kColorSelection).wait(2);
+    EXPECT_THAT(seatsOf(ada), ElementsAre("ada:-1", "bob:-1"));
+}
+
+TEST_F(PrivateMatch, JoinNowAgainAtOnceAfterTheHomeScreenGaveUpJoinsAndKeepsTheList) {
+    bob.quit();
+    invite({"bob"});
+    bob.start().wait(2).tap("GamesInPlayPanel/PlayerList");
+    bob.network().delay = 1500ms;
+    bob.tap("GamesInPlayPanel/Join now").waitText("Can't join", 7);
+    bob.tap("OK").tap("GamesInPlayPanel/Join now").wait(7);
+
+    EXPECT_FALSE(bob.shows("Game No Longer Exists") || bob.shows("Can't join"));
+    ASSERT_EQ(bob.world().sceneName(), scenes::kColorSelection);
+    EXPECT_THAT(seatsOf(ada), ElementsAre("ada:-1", "bob:-1"));
+}
+
 TEST_F(PrivateMatch, AFriendsMatchFoundGoneLeavesTheList) {
     Device& cyd = friendOfAda("cyd");
     invite({"bob", "cyd"});
