@@ -247,6 +247,11 @@ TEST_F(PrivateMatch, AnInvitationReachedAfterThePopupGaveUpWaitingIsNotJoined) {
     bob.network().delay = 1500ms;
     bob.tap("Join now").waitText("Can't join", 7);
     EXPECT_TRUE(bob.shows("did not answer in time"));
+    // The late answer comes while the player reads why the popup gave up.
+    bob.wait(8);
+    EXPECT_TRUE(bob.shows("Can't join"));
+    EXPECT_EQ(roomsOf(bob).room(), nullptr);
+    EXPECT_THAT(roomsOf(ada).players(), testing::SizeIs(1));
     bob.tap("OK").wait(12);
 
     EXPECT_FALSE(bob.has("JoinGamePanel(Clone)"));
