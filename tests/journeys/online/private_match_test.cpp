@@ -1,5 +1,7 @@
+#include "engine/ui/inspect.h"
 #include "game/match/records/level_info.h"
 #include "game/net/lobby/one_on_one_lobby_input_handler.h"
+#include "game/net/network_parts.h"
 #include "game/net/popups/join_game_panel_handler.h"
 #include "journeys/online/online_test.h"
 
@@ -129,6 +131,52 @@ TEST_F(PrivateMatch, OnlyJoinNowJoinsAndItMayLeaveARunningMatchToDoSo) {
     for (Device* guest : {&bob, &cyd}) guest->tap("Join now").waitScene(scenes::kColorSelection).wait(0.5f);
     EXPECT_THAT(seatsOf(cyd), ElementsAre("ada:-1", "bob:-1", "cyd:-1"));
 }
+
+class JoinNowAsTheMatchStarts : public PrivateMatch, public testing::WithParamInterface<bool> {
+protected:
+    static Vec2 pointOf(Device& device, std::string_view name) {
+        const ui::TapTarget target = ui::findTapTarget(device.context(), name);
+        if (!target.point) device.fail(target.problem);
+        return *target.point;
+    }
+};
+
+TEST_P(JoinNowAsTheMatchStarts, EitherJoinsTheInvitationOrIsLetGo) {
+    const bool inTheFrameOfTheStart = GetParam();
+    Device& cyd = player("cyd");
+    for (Device* each : {&cyd, &bob}) enterRoom(*each, 2);
+    pickColors({&cyd, &bob});
+    invite({"bob"});
+
+    const Vec2 join = pointOf(bob, "Join now");
+    bob.input().fingerDown(0, join);
+    cyd.tap("Start Game");
+    if (!inTheFrameOfTheStart) {
+        bob.input().fingerUp(0, join);
+        driver.wait(5);
+        EXPECT_THAT(seatsOf(bob), ElementsAre("ada:-1", "bob:-1"));
+        EXPECT_EQ(cyd.world().sceneName(), scenes::kColorSelection);
+        return;
+    }
+    // The start that cyd's device sends at the end of the countdown reaches bob's in the next frame.
+    driver.waitUntil("the start", [&] { return networkOf(cyd).parts().phase != net::MatchPhase::Gathering; });
+    ASSERT_EQ(bob.world().sceneName(), scenes::kColorSelection);
+    bob.input().fingerUp(0, join);
+    driver.frame();
+    ASSERT_EQ(bob.reported("Join Now Pressed"), 1);
+    ASSERT_EQ(bob.world().sceneName(), scenes::match("Professional")) << "not the frame of the start";
+
+    driver.wait(5);
+    ASSERT_NE(roomsOf(bob).room(), nullptr);
+    EXPECT_EQ(roomsOf(bob).room()->name, roomsOf(cyd).room()->name);
+    EXPECT_THAT(roomsOf(ada).players(), testing::SizeIs(1));
+    nudge(cyd);
+    drive::waitForTurn(bob);
+    expectAgreement({&cyd, &bob});
+}
+
+INSTANTIATE_TEST_SUITE_P(, JoinNowAsTheMatchStarts, testing::Bool(),
+                         [](const auto& info) { return info.param ? "InTheFrameOfTheStart" : "DuringTheCountdown"; });
 
 struct Leaving {
     bool solo;
