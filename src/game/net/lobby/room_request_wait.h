@@ -14,8 +14,8 @@ struct RoomWaiter;
 /// Covers the screen while a room is asked for, until the room's screen loads. A request that fails, or that the
 /// server does not answer before the overlay gives up, ends in a popup that says why. It hears only of the requests
 /// made while it waits. One that went unanswered is given up for good: a room that it brings later is left at once,
-/// nobody is invited to it, and its refusal is not told. The lobbies, the home
-/// screen's list of friends' matches and the invitation all wait through this.
+/// nobody is invited to it, and a refusal that comes later is not told. The lobbies, the home screen's list of friends'
+/// matches and the invitation all wait through this.
 class RoomRequestWait final : public Component, private rooms::RoomListener {
 public:
     static constexpr const char* kPopupName = "RoomRequestFailedPopup";

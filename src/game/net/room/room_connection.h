@@ -61,10 +61,12 @@ private:
     };
 
     void openLobbyScreen();
+    /// Before a request: the room that a request given up may still bring is left first.
     void clearTheWay();
     void ask(rooms::RequestId request, const std::string& password, GameNetworkManager::CreateMatchCallback onCreated);
-    /// Null for a request that this did not make, or that is answered already.
+    /// Null, and empty, for a request that this did not make, or that is answered already.
     Asked* find(rooms::RequestId request);
+    /// Takes the request out of those under way.
     std::optional<Asked> answered(rooms::RequestId request);
     static void refuse(const Asked& asked, RoomWaiter::Refusal refusal);
 
