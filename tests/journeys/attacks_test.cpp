@@ -87,6 +87,15 @@ protected:
         return glm::distance(table.ball(device, 1), leftAt[device]) < 0.05f || bootAtHand(table, device);
     }
 
+    /// Waits for a stroke to move the ball of `seat` on `device` from where the boot left it: it goes on from there,
+    /// not from where it lay before the kick.
+    static void expectPlayedOnFrom(MatchTable& table, int device, int seat, const Vec3& kickedTo) {
+        constexpr float kMostInAFrame = 1;
+        table.driver.waitUntil(
+            "the stroke", [&] { return glm::distance(table.ball(device, seat), kickedTo) > 0.05f; }, 30);
+        EXPECT_LT(glm::distance(table.ball(device, seat), kickedTo), kMostInAFrame) << "played on from elsewhere";
+    }
+
     static Vec3 aheadOf(MatchTable& table, int seat, float distance) {
         const match::GameController& game = table.game(0);
         const Vec3 target = game.Targets[game.recordOf(seat)->wicketProgress]->position();
@@ -122,6 +131,7 @@ TEST_P(AttackJourney, BetweenTwoPeople) {
 
     table.strikeAside(0);
     drive::strikeTowards(ben, trap, 3);
+    if (attack == match::kBootAttack) expectPlayedOnFrom(table, 1, 1, leftAt[1]);
     table.driver.waitUntil(
         "Ben's stroke to undo it", [&] { return !stillActs(table, 1); }, 2);
     const Vec3 thrown = table.pieces(1, 1).body().velocity();
@@ -159,6 +169,7 @@ TEST_P(AttackJourney, AgainstABot) {
 
     table.game(0).recordOf(1)->aiController->attackAvailable = false;  // so that it makes for its target
     table.strikeAside(0);
+    if (attack == match::kBootAttack) expectPlayedOnFrom(table, 0, 1, leftAt[0]);
     drive::waitForTurn(table.at(0));
     EXPECT_FALSE(stillActs(table, 0)) << "the bot's stroke has undone it";
     EXPECT_EQ(table.game(0).recordOf(0)->attacksUsed, 1);
@@ -186,6 +197,11 @@ TEST_P(AttackJourney, ByABot) {
     drive::waitForTurn(table.at(0));
     EXPECT_EQ(table.pieces(0, 0).stuckInGround, attack == match::kSledgeHammerAttack);
     EXPECT_EQ(glm::distance(table.ball(0, 0), before) > 1, attack == match::kBootAttack);
+    if (attack == match::kBootAttack) {
+        const Vec3 kickedTo = table.ball(0, 0);
+        drive::stroke(table.at(0));
+        expectPlayedOnFrom(table, 0, 0, kickedTo);
+    }
     if (!match::isPlacedAttack(attack)) return;
 
     const Ref<render::MeshRenderer> mine = table.at(0).find<render::MeshRenderer>(mineName);

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "drive/script.h"
+#include "engine/core/temp_folder.h"
 #include "game/account/player_handler.h"
 #include "support/full_disk.h"
 
@@ -11,6 +12,9 @@ namespace {
 
 using testing::HasSubstr;
 using testing::ThrowsMessage;
+
+/// Where the game keeps the device id apart from its settings.
+constexpr const char* kIdentityFile = "device.db";
 
 TEST(Launch, ADamagedSettingsFileIsSetAsideAndTheGameStarts) {
     Driver driver;
@@ -52,9 +56,21 @@ TEST(Launch, AFirstRunOnAFullDiskKeepsItsAccountOnceSpaceReturns) {
     disk.full = false;
     device.find<account::PlayerHandler>("Player").addCoins(1);
     device.quit();
-    device.start();
-    EXPECT_EQ(account(), first);
-    device.quit();
+
+    // Each of the two copies of the device id is enough by itself.
+    const std::filesystem::path folder = device.options.profileFolder();
+    const TempFolder kept;
+    for (const char* file : {app::Application::kSettingsFile, kIdentityFile})
+        std::filesystem::copy_file(folder / file, kept.path() / file);
+    for (const char* lost : {app::Application::kSettingsFile, kIdentityFile}) {
+        std::filesystem::remove(folder / lost);
+        device.start();
+        EXPECT_EQ(account(), first) << "without " << lost;
+        device.quit();
+        for (const char* file : {app::Application::kSettingsFile, kIdentityFile})
+            std::filesystem::copy_file(kept.path() / file, folder / file,
+                                       std::filesystem::copy_options::overwrite_existing);
+    }
 }
 
 TEST(Launch, AScriptStopsAtTheFirstCommandThatFailsAndSaysWhy) {

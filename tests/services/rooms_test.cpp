@@ -71,6 +71,29 @@ TEST_P(RoomContract, APasswordIsCheckedByTheServerAndNeverListed) {
     EXPECT_EQ(other.rooms().room()->properties, options.properties);
 }
 
+TEST_P(RoomContract, EachAnswerNamesItsRequestAndALeaveBetweenTwoTakesThePlayerOutOfTheFirstRoom) {
+    struct Answers final : Referable, rooms::RoomListener {
+        void onJoinedRoom(rooms::RequestId request) override { joined.push_back(request); }
+        void onCreateRoomFailed(rooms::RequestId request) override { failed.push_back(request); }
+        std::vector<rooms::RequestId> joined, failed;
+    } answers;
+    ServiceUser& host = guest();
+    host.rooms().createRoom({.name = "den", .visible = false});
+    hear(host, "joined");
+
+    ServiceUser& user = guest();
+    user.rooms().addListener(answers, answers);
+    const rooms::RequestId first = user.rooms().joinRoom("den", "");
+    user.rooms().leaveRoom();
+    const rooms::RequestId second = user.rooms().createRoom({.name = "den", .visible = false});
+    const rooms::RequestId third = user.rooms().createRoom({.name = "lair", .visible = false});
+    until("the answers", [&] { return answers.joined.size() + answers.failed.size() == 3; });
+    EXPECT_THAT(answers.joined, ElementsAre(first, third));
+    EXPECT_THAT(answers.failed, ElementsAre(second)) << "the name is taken";
+    EXPECT_EQ(user.rooms().room()->name, "lair");
+    EXPECT_THAT(host.rooms().players(), ElementsAre(1));
+}
+
 TEST_P(RoomContract, EventsKeepTheirContentAndReachOnlyThoseTheyAreFor) {
     auto [first, second, third] = seat<3>(*this);
     const Value content = Value::List{-7, 2.0f, "é", Value::Ints{1, 2}, Value::Floats{0.1f}, Value::Ints{}, Value{}};

@@ -42,7 +42,7 @@ inline void waitForBots(Device& host, int count) {
 /// Every room that the device's room service gets into, whatever the game makes of it.
 struct RoomsEntered final : Referable, rooms::RoomListener {
     explicit RoomsEntered(Device& device) : rooms(roomsOf(device)) { rooms.addListener(*this, *this); }
-    void onJoinedRoom() override { entered.push_back(*rooms.room()); }
+    void onJoinedRoom(rooms::RequestId) override { entered.push_back(*rooms.room()); }
 
     rooms::RoomService& rooms;
     std::vector<rooms::Room> entered;

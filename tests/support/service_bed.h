@@ -50,10 +50,10 @@ struct ServiceUser final : Referable, rooms::RoomListener {
     void onServiceFull() override { heard.emplace_back("full"); }
     void onDisconnected() override { heard.emplace_back("disconnected"); }
     void onJoinedLobby() override { heard.emplace_back("lobby"); }
-    void onCreateRoomFailed() override { heard.emplace_back("create failed"); }
-    void onJoinedRoom() override { heard.emplace_back("joined"); }
-    void onJoinRoomFailed() override { heard.emplace_back("join failed"); }
-    void onJoinRandomFailed() override { heard.emplace_back("random failed"); }
+    void onCreateRoomFailed(rooms::RequestId) override { heard.emplace_back("create failed"); }
+    void onJoinedRoom(rooms::RequestId) override { heard.emplace_back("joined"); }
+    void onJoinRoomFailed(rooms::RequestId) override { heard.emplace_back("join failed"); }
+    void onJoinRandomFailed(rooms::RequestId) override { heard.emplace_back("random failed"); }
     void onLeftRoom() override { heard.emplace_back("left"); }
     void onRoomPropertiesChanged() override { heard.emplace_back("changed"); }
     void onPlayerLeft(int player) override { heard.push_back(fmt::format("{} left", player)); }

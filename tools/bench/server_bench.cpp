@@ -76,7 +76,7 @@ public:
 
 private:
     void onConnectedToMaster() override { client.createRoom({.name = room_, .seats = kSeats, .visible = false}); }
-    void onCreateRoomFailed() override { client.joinRoom(room_, ""); }
+    void onCreateRoomFailed(rooms::RequestId) override { client.joinRoom(room_, ""); }
     void onEvent(uint8_t code, const rooms::Value& content, int) override {
         if (code == kTurn) ++rig_.turnsReceived;
         if (code != kPose) return;

@@ -66,8 +66,12 @@ void GameNetworkManager::joinSpecificInternetMatch(bool /*isPublic*/, int /*seat
     parts_->connection.joinRoom(roomName, password);
 }
 
-void GameNetworkManager::abandonRoomRequest() {
-    parts_->connection.abandonRequest();
+std::shared_ptr<RoomWaiter> GameNetworkManager::awaitRoom(std::function<void(RoomWaiter::Refusal)> onRefused) {
+    return parts_->connection.await(std::move(onRefused));
+}
+
+void GameNetworkManager::abandonRoomRequest(RoomWaiter& waiter) {
+    parts_->connection.abandon(waiter);
 }
 
 void GameNetworkManager::leavePhotonUnityRoom() {

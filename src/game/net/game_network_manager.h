@@ -22,6 +22,16 @@ namespace varlo::net {
 
 struct NetworkParts;
 
+/// Waits for the rooms asked for from its start until the next wait starts. Each request made meanwhile carries it,
+/// and it hears of that request's refusal alone, never of another's.
+struct RoomWaiter {
+    enum class Refusal { NotMade, Gone };
+
+    std::function<void(Refusal)> onRefused;
+    /// Given up, it hears nothing more, and a room that one of its requests still brings is left at once.
+    bool givenUp = false;
+};
+
 /// Carries one match, online or solo, from the lobby to the results, on the persistent object "NetworkManager". It is
 /// the face that everything else sees; the work is done by the collaborators in `NetworkParts`.
 ///
@@ -57,9 +67,11 @@ public:
     void joinSpecificInternetMatch(bool isPublic, int seats, const std::string& password, const std::string& courseID,
                                    const std::string& roomName, int cost);
     void setMultiplayerType(bool isOneOnOne) { multiplayerTypeIsOneOnOne = isOneOnOne; }
-    /// Gives up the room asked for, and the connection callback: a room that the request still brings is left at once,
-    /// and nobody hears of it.
-    void abandonRoomRequest();
+    /// The requests made from now on, and the connection callback, are the new waiter's.
+    std::shared_ptr<RoomWaiter> awaitRoom(std::function<void(RoomWaiter::Refusal)> onRefused);
+    /// Gives up the waiter's requests, and its connection callback: a room that one of them still brings is left at
+    /// once, and nobody hears of it. Requests of a later waiter go on.
+    void abandonRoomRequest(RoomWaiter& waiter);
     /// The player's own leave.
     void leavePhotonUnityRoom();
     /// What the end of the connection sets off; for a screen that finds the connection already gone.

@@ -100,28 +100,30 @@ void RoomClient::leaveLobby() {
 }
 
 template <class Message>
-void RoomClient::enter(Message message, Notice onFailure) {
-    connection_.call(std::move(message), [this, onFailure](const Result<wire::Joined>& joined) {
+RequestId RoomClient::enter(Message message, Answer onFailure) {
+    const RequestId request = ++lastRequest_;
+    connection_.call(std::move(message), [this, onFailure, request](const Result<wire::Joined>& joined) {
         if (joined.failedWith(ServiceError::ConnectionLost)) return;
-        if (!joined || std::ranges::count(joined->room.players, joined->player) != 1) return notify(onFailure);
+        if (!joined || std::ranges::count(joined->room.players, joined->player) != 1) return notify(onFailure, request);
         inLobby_ = false;
         room_ = joined->room;
         localPlayer_ = joined->player;
-        if (std::is_same_v<Message, wire::CreateRoom>) notify(&RoomListener::onCreatedRoom);
-        if (room_) notify(&RoomListener::onJoinedRoom);
+        if (std::is_same_v<Message, wire::CreateRoom>) notify(&RoomListener::onCreatedRoom, request);
+        if (room_) notify(&RoomListener::onJoinedRoom, request);
     });
+    return request;
 }
 
-void RoomClient::createRoom(const RoomOptions& options) {
-    enter(wire::CreateRoom{options}, &RoomListener::onCreateRoomFailed);
+RequestId RoomClient::createRoom(const RoomOptions& options) {
+    return enter(wire::CreateRoom{options}, &RoomListener::onCreateRoomFailed);
 }
 
-void RoomClient::joinRoom(std::string_view name, std::string_view password) {
-    enter(wire::JoinRoom{std::string{name}, std::string{password}}, &RoomListener::onJoinRoomFailed);
+RequestId RoomClient::joinRoom(std::string_view name, std::string_view password) {
+    return enter(wire::JoinRoom{std::string{name}, std::string{password}}, &RoomListener::onJoinRoomFailed);
 }
 
-void RoomClient::joinRandomRoom(std::string_view lobby, const Properties& expected, int seats) {
-    enter(wire::JoinRandomRoom{std::string{lobby}, expected, seats}, &RoomListener::onJoinRandomFailed);
+RequestId RoomClient::joinRandomRoom(std::string_view lobby, const Properties& expected, int seats) {
+    return enter(wire::JoinRandomRoom{std::string{lobby}, expected, seats}, &RoomListener::onJoinRandomFailed);
 }
 
 void RoomClient::setRoomOpen(bool open) {

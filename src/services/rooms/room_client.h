@@ -31,9 +31,9 @@ public:
     bool inLobby() const override { return inLobby_; }
     const std::vector<Room>& roomList() const override { return roomList_; }
 
-    void createRoom(const RoomOptions& options) override;
-    void joinRoom(std::string_view name, std::string_view password) override;
-    void joinRandomRoom(std::string_view lobby, const Properties& expected, int seats) override;
+    RequestId createRoom(const RoomOptions& options) override;
+    RequestId joinRoom(std::string_view name, std::string_view password) override;
+    RequestId joinRandomRoom(std::string_view lobby, const Properties& expected, int seats) override;
     void leaveRoom() override { connection_.tell(wire::LeaveRoom{}); }
 
     const Room* room() const override { return room_ ? &*room_ : nullptr; }
@@ -46,6 +46,7 @@ public:
 private:
     enum class State { Disconnected, Connecting, Connected, Offline };
     using Notice = void (RoomListener::*)();
+    using Answer = void (RoomListener::*)(RequestId);
 
     struct Registration {
         Ref<const Referable> owner;
@@ -58,7 +59,7 @@ private:
     void reset(State state);
     void fail(Notice notice, const std::string& reason);
     template <class Message>
-    void enter(Message message, Notice onFailure);
+    RequestId enter(Message message, Answer onFailure);
     void handleNotice(const wire::Response::Body& notice);
     void handleLeave(int player);
 
@@ -70,6 +71,7 @@ private:
     std::vector<Room> roomList_;
     std::optional<Room> room_;
     int localPlayer_ = 0;
+    RequestId lastRequest_ = 0;
 };
 
 }  // namespace varlo::rooms

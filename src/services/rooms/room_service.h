@@ -11,6 +11,9 @@
 
 namespace varlo::rooms {
 
+/// Names a request to create or join a room; the notice that answers it names it too. Numbers are not used twice.
+using RequestId = int;
+
 /// Notices come at the beginning of a frame, never inside the call that caused them. The service's state already
 /// shows what a notice reports.
 class RoomListener {
@@ -30,13 +33,13 @@ public:
     /// Follows `onJoinedLobby`.
     virtual void onRoomListUpdated() {}
 
-    /// Followed by `onJoinedRoom`.
-    virtual void onCreatedRoom() {}
-    virtual void onCreateRoomFailed() {}
-    virtual void onJoinedRoom() {}
+    /// Followed by `onJoinedRoom`. These five answer the request that they name.
+    virtual void onCreatedRoom(RequestId /*request*/) {}
+    virtual void onCreateRoomFailed(RequestId /*request*/) {}
+    virtual void onJoinedRoom(RequestId /*request*/) {}
     /// The room is gone, closed or full, or the password is wrong.
-    virtual void onJoinRoomFailed() {}
-    virtual void onJoinRandomFailed() {}
+    virtual void onJoinRoomFailed(RequestId /*request*/) {}
+    virtual void onJoinRandomFailed(RequestId /*request*/) {}
     /// After `leaveRoom`, or on being dropped by the master. The connection stands.
     virtual void onLeftRoom() {}
 
@@ -54,7 +57,8 @@ protected:
 };
 
 /// Lobbies, rooms and the events between the players of a room, who all see them in one order. Each request to
-/// create or join ends in exactly one notice, or in `onDisconnected`.
+/// create or join ends in exactly one notice that names it, or in `onDisconnected`. Requests reach the server in the
+/// order made, and it takes each in turn: a `leaveRoom` made after a request to join leaves the room that it brings.
 class RoomService {
 public:
     virtual ~RoomService() = default;
@@ -81,10 +85,10 @@ public:
     /// Some of the lobby's visible rooms, as they were when it was entered.
     virtual const std::vector<Room>& roomList() const = 0;
 
-    virtual void createRoom(const RoomOptions& options) = 0;
-    virtual void joinRoom(std::string_view name, std::string_view password) = 0;
+    virtual RequestId createRoom(const RoomOptions& options) = 0;
+    virtual RequestId joinRoom(std::string_view name, std::string_view password) = 0;
     /// Any open, visible room of `lobby` with a free seat, `seats` seats (0 for any) and these listed properties.
-    virtual void joinRandomRoom(std::string_view lobby, const Properties& expected, int seats) = 0;
+    virtual RequestId joinRandomRoom(std::string_view lobby, const Properties& expected, int seats) = 0;
     virtual void leaveRoom() = 0;
 
     /// Null outside a room.

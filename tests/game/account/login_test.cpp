@@ -130,7 +130,18 @@ TEST(LoginAfterTheServerForgot, WhileTheGameRunsItLogsInAgainAndSignsUpAnew) {
     EXPECT_EQ(playerOf(relaunch(ann)).playfabID, after);
 }
 
-TEST(LoginAfterTheServerForgot, ALoginAgainThatCannotReachTheServerIsTriedAFewTimesApart) {
+struct Outage {
+    float seconds;
+    int failures;
+    bool loggedInAfter;
+};
+
+class ALoginAgainThatCannotReachTheServer : public testing::TestWithParam<Outage> {};
+
+/// Five tries, ten seconds apart: a server that is back within 40 seconds finds the device trying still, and one that
+/// is away longer has it play on without its login.
+TEST_P(ALoginAgainThatCannotReachTheServer, IsTriedFiveTimesApart) {
+    const auto [seconds, failures, loggedInAfter] = GetParam();
     drive::Driver driver;
     Device& ann = named(driver, "ann");
     const std::string before = playerOf(ann).playfabID;
@@ -139,15 +150,21 @@ TEST(LoginAfterTheServerForgot, ALoginAgainThatCannotReachTheServerIsTriedAFewTi
         if (ann.logged("The login has ended") > 0 && ann.network().reach == Reach::Reachable)
             ann.network().reach = Reach::Cut;
     };
-    ann.wait(25);
+    ann.wait(seconds);
     driver.afterFrame = {};
     ann.network().reach = Reach::Reachable;
-    EXPECT_EQ(ann.logged("Failed to login to PlayFab"), 3);
+    EXPECT_EQ(ann.logged("Failed to login to PlayFab"), failures);
     ann.wait(60);
-    EXPECT_EQ(ann.logged("Failed to login to PlayFab"), 3);
-    EXPECT_NE(playerOf(ann).playfabID, before);
-    EXPECT_TRUE(ann.context().get<backend::Backend>().loggedIn());
+    EXPECT_EQ(ann.logged("Failed to login to PlayFab"), failures);
+    EXPECT_EQ(ann.context().get<backend::Backend>().loggedIn(), loggedInAfter);
+    if (loggedInAfter) {
+        EXPECT_NE(playerOf(ann).playfabID, before);
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(, ALoginAgainThatCannotReachTheServer,
+                         testing::Values(Outage{25, 3, true}, Outage{35, 4, true}, Outage{100, 5, false}),
+                         [](const auto& info) { return fmt::format("For{}Seconds", info.param.seconds); });
 
 }  // namespace
 }  // namespace varlo::test

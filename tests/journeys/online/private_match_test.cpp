@@ -1,5 +1,7 @@
+#include "engine/ui/inspect.h"
 #include "game/match/records/level_info.h"
 #include "game/net/lobby/one_on_one_lobby_input_handler.h"
+#include "game/net/network_parts.h"
 #include "game/net/popups/join_game_panel_handler.h"
 #include "journeys/online/online_test.h"
 
@@ -130,6 +132,52 @@ TEST_F(PrivateMatch, OnlyJoinNowJoinsAndItMayLeaveARunningMatchToDoSo) {
     EXPECT_THAT(seatsOf(cyd), ElementsAre("ada:-1", "bob:-1", "cyd:-1"));
 }
 
+class JoinNowAsTheMatchStarts : public PrivateMatch, public testing::WithParamInterface<bool> {
+protected:
+    static Vec2 pointOf(Device& device, std::string_view name) {
+        const ui::TapTarget target = ui::findTapTarget(device.context(), name);
+        if (!target.point) device.fail(target.problem);
+        return *target.point;
+    }
+};
+
+TEST_P(JoinNowAsTheMatchStarts, EitherJoinsTheInvitationOrIsLetGo) {
+    const bool inTheFrameOfTheStart = GetParam();
+    Device& cyd = player("cyd");
+    for (Device* each : {&cyd, &bob}) enterRoom(*each, 2);
+    pickColors({&cyd, &bob});
+    invite({"bob"});
+
+    const Vec2 join = pointOf(bob, "Join now");
+    bob.input().fingerDown(0, join);
+    cyd.tap("Start Game");
+    if (!inTheFrameOfTheStart) {
+        bob.input().fingerUp(0, join);
+        driver.wait(5);
+        EXPECT_THAT(seatsOf(bob), ElementsAre("ada:-1", "bob:-1"));
+        EXPECT_EQ(cyd.world().sceneName(), scenes::kColorSelection);
+        return;
+    }
+    // The start that cyd's device sends at the end of the countdown reaches bob's in the next frame.
+    driver.waitUntil("the start", [&] { return networkOf(cyd).parts().phase != net::MatchPhase::Gathering; });
+    ASSERT_EQ(bob.world().sceneName(), scenes::kColorSelection);
+    bob.input().fingerUp(0, join);
+    driver.frame();
+    ASSERT_EQ(bob.reported("Join Now Pressed"), 1);
+    ASSERT_EQ(bob.world().sceneName(), scenes::match("Professional")) << "not the frame of the start";
+
+    driver.wait(5);
+    ASSERT_NE(roomsOf(bob).room(), nullptr);
+    EXPECT_EQ(roomsOf(bob).room()->name, roomsOf(cyd).room()->name);
+    EXPECT_THAT(roomsOf(ada).players(), testing::SizeIs(1));
+    nudge(cyd);
+    drive::waitForTurn(bob);
+    expectAgreement({&cyd, &bob});
+}
+
+INSTANTIATE_TEST_SUITE_P(, JoinNowAsTheMatchStarts, testing::Bool(),
+                         [](const auto& info) { return info.param ? "InTheFrameOfTheStart" : "DuringTheCountdown"; });
+
 struct Leaving {
     bool solo;
     bool aloneInTheRoom;
@@ -247,12 +295,48 @@ TEST_F(PrivateMatch, AnInvitationReachedAfterThePopupGaveUpWaitingIsNotJoined) {
     bob.network().delay = 1500ms;
     bob.tap("Join now").waitText("Can't join", 7);
     EXPECT_TRUE(bob.shows("did not answer in time"));
+    // The late answer comes while the player reads why the popup gave up.
+    bob.wait(8);
+    EXPECT_TRUE(bob.shows("Can't join"));
+    EXPECT_EQ(roomsOf(bob).room(), nullptr);
+    EXPECT_THAT(roomsOf(ada).players(), testing::SizeIs(1));
     bob.tap("OK").wait(12);
 
     EXPECT_FALSE(bob.has("JoinGamePanel(Clone)"));
     EXPECT_EQ(bob.world().sceneName(), scenes::kHome);
     EXPECT_EQ(roomsOf(bob).room(), nullptr);
     EXPECT_THAT(roomsOf(ada).players(), testing::SizeIs(1));
+}
+
+TEST_F(PrivateMatch, NextAgainAtOnceAfterGivingUpInvitesToTheNewRoomAlone) {
+    openLobby(ada).wait(1).tap("bob").tap("CourseRoad");
+    const RoomsEntered made{ada};
+    ada.network().delay = 3450ms;
+    ada.tap("Next").waitText("Can't make a room", 7);
+    // The link gets better just as the player tries again, before the first room has come.
+    ada.network().delay = 1s;
+    ada.tap("OK").tap("Next").waitScene(scenes::kColorSelection, 10).wait(1);
+
+    ASSERT_EQ(made.entered.size(), 2);
+    EXPECT_EQ(roomsOf(ada).room()->name, made.entered.back().name);
+    EXPECT_FALSE(serverStillHas(player("cyd"), made.entered.front())) << "the room that was given up";
+    bob.waitText("invites you", 5);
+    EXPECT_EQ(bob.find<net::JoinGamePanelHandler>("JoinGamePanel(Clone)").matchInfo.name, made.entered.back().name);
+    bob.tap("Join now").waitScene(scenes::kColorSelection).wait(2);
+    EXPECT_THAT(seatsOf(ada), ElementsAre("ada:-1", "bob:-1"));
+}
+
+TEST_F(PrivateMatch, JoinNowAgainAtOnceAfterTheHomeScreenGaveUpJoinsAndKeepsTheList) {
+    bob.quit();
+    invite({"bob"});
+    bob.start().wait(2).tap("GamesInPlayPanel/PlayerList");
+    bob.network().delay = 1500ms;
+    bob.tap("GamesInPlayPanel/Join now").waitText("Can't join", 7);
+    bob.tap("OK").tap("GamesInPlayPanel/Join now").wait(7);
+
+    EXPECT_FALSE(bob.shows("Game No Longer Exists") || bob.shows("Can't join"));
+    ASSERT_EQ(bob.world().sceneName(), scenes::kColorSelection);
+    EXPECT_THAT(seatsOf(ada), ElementsAre("ada:-1", "bob:-1"));
 }
 
 TEST_F(PrivateMatch, AFriendsMatchFoundGoneLeavesTheList) {

@@ -38,6 +38,9 @@ Wording wordingOf(Request request, Failure failure) {
 void RoomRequestWait::begin(Request request, GameNetworkManager& manager) {
     request_ = request;
     manager_ = manager;
+    waiter_ = manager.awaitRoom(guarded(*this, [this](RoomWaiter::Refusal refusal) {
+        fail(refusal == RoomWaiter::Refusal::NotMade ? Failure::NotMade : Failure::Gone);
+    }));
     // Added while a notice is being told, it hears only those that come after.
     service<rooms::RoomService>().addListener(*this, *this);
     shell::LoadingAnimatorController& overlay = shell::showLoadingOverlay(world());
@@ -48,7 +51,9 @@ void RoomRequestWait::begin(Request request, GameNetworkManager& manager) {
 void RoomRequestWait::end() {
     service<rooms::RoomService>().removeListener(*this);
     if (overlay_) destroy(*std::exchange(overlay_, {}));
-    if (manager_) std::exchange(manager_, {})->abandonRoomRequest();
+    const Ref<GameNetworkManager> manager = std::exchange(manager_, {});
+    const std::shared_ptr<RoomWaiter> waiter = std::exchange(waiter_, {});
+    if (manager && waiter) manager->abandonRoomRequest(*waiter);
 }
 
 void RoomRequestWait::fail(Failure failure) {

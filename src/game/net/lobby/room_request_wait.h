@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "engine/core/game_object.h"
 #include "services/rooms/room_service.h"
@@ -8,11 +9,13 @@
 namespace varlo::net {
 
 class GameNetworkManager;
+struct RoomWaiter;
 
 /// Covers the screen while a room is asked for, until the room's screen loads. A request that fails, or that the
-/// server does not answer before the overlay gives up, ends in a popup that says why. One that went unanswered is
-/// given up for good: a room that it brings later is left at once, and nobody is invited to it. The lobbies, the home
-/// screen's list of friends' matches and the invitation all wait through this.
+/// server does not answer before the overlay gives up, ends in a popup that says why. It hears only of the requests
+/// made while it waits. One that went unanswered is given up for good: a room that it brings later is left at once,
+/// nobody is invited to it, and a refusal that comes later is not told. The lobbies, the home screen's list of friends'
+/// matches and the invitation all wait through this.
 class RoomRequestWait final : public Component, private rooms::RoomListener {
 public:
     static constexpr const char* kPopupName = "RoomRequestFailedPopup";
@@ -31,8 +34,6 @@ public:
     std::function<void(Failure)> onFailureRead;
 
 private:
-    void onCreateRoomFailed() override { fail(Failure::NotMade); }
-    void onJoinRoomFailed() override { fail(Failure::Gone); }
     void onDisconnected() override { fail(Failure::ConnectionLost); }
 
     void fail(Failure failure);
@@ -40,6 +41,7 @@ private:
     Request request_ = Request::MakeRoom;
     Ref<GameObject> overlay_;
     Ref<GameNetworkManager> manager_;
+    std::shared_ptr<RoomWaiter> waiter_;
 };
 
 }  // namespace varlo::net

@@ -81,6 +81,9 @@ void JoinGamePanelHandler::warnOfLeaving() {
 void JoinGamePanelHandler::onJoinNowPressed() {
     if (joinOnDisconnect_ || tryingToJoinGame) return;
     service<Analytics>().send("Join Now Pressed");
+    // Earlier in this frame the screen below was sent on, to the match that its room started, say; the popup goes with
+    // it, and could not see the join through. The tap comes too late, and the player stays where that screen leads.
+    if (world().sceneLoadPending()) return;
     if (!checkRoomPrice(world(), matchInfo.levelid)) return;
     if (auto* old = GameNetworkManager::find(world())) {
         old->returnHomeOnDisconnect = false;

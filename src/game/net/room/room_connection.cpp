@@ -41,17 +41,15 @@ void RoomConnection::connect(const GameNetworkManager::ConnectedCallback& callba
 }
 
 void RoomConnection::joinRandomRoom(int seats) {
-    ++requests_;
-    rooms().joinRandomRoom(net_.levelID, {{kTypeProperty, roomType(seats)}}, seats);
+    clearTheWay();
+    ask(rooms().joinRandomRoom(net_.levelID, {{kTypeProperty, roomType(seats)}}, seats), {}, {});
 }
 
 void RoomConnection::createRoom(int seats, const std::string& roomName, const std::string& password,
                                 GameNetworkManager::CreateMatchCallback callback) {
-    createMatchCallback_ = std::move(callback);
-    tmpPassword_ = password;
-    ++requests_;
     net_.service<Analytics>().send("New Multiplayer Game", {{"Court", net_.levelID}, {"Game Type", roomType(seats)}});
-    rooms().createRoom({
+    clearTheWay();
+    const rooms::RequestId request = rooms().createRoom({
         .name = roomName,
         .lobby = net_.isPrivateMatch ? "" : net_.levelID,
         .seats = seats,
@@ -61,25 +59,55 @@ void RoomConnection::createRoom(int seats, const std::string& roomName, const st
                        {rooms::kPasswordProperty, password}},
         .listedProperties = {kLevelProperty, kTypeProperty, rooms::kPasswordProperty},
     });
+    ask(request, password, std::move(callback));
 }
 
 void RoomConnection::joinRoom(const std::string& roomName, const std::string& password) {
-    tmpPassword_ = password;
-    ++requests_;
-    rooms().joinRoom(roomName, password);
+    clearTheWay();
+    ask(rooms().joinRoom(roomName, password), password, {});
 }
 
-void RoomConnection::abandonRequest() {
+std::shared_ptr<RoomWaiter> RoomConnection::await(std::function<void(RoomWaiter::Refusal)> onRefused) {
+    waiter_ = std::make_shared<RoomWaiter>(RoomWaiter{.onRefused = std::move(onRefused)});
+    return waiter_;
+}
+
+void RoomConnection::abandon(RoomWaiter& waiter) {
+    waiter.givenUp = true;
+    if (waiter_.get() != &waiter) return;
+    waiter_.reset();
     net_.photonConnectedCallback = {};
-    createMatchCallback_ = {};
-    abandoned_ = requests_;
 }
 
-bool RoomConnection::answered() {
-    if (requests_ > 0) --requests_;
-    if (abandoned_ == 0) return false;
-    --abandoned_;
-    return true;
+void RoomConnection::clearTheWay() {
+    // The server takes requests in the order sent. Sent before the next one, a leave takes the player out of a room
+    // that a request given up brings after all, and is refused, harmlessly, when it brings none.
+    bool leave = false;
+    for (Asked& each : asked_)
+        if (each.givenUp() && !std::exchange(each.leftAhead, true)) leave = true;
+    if (leave) rooms().leaveRoom();
+}
+
+void RoomConnection::ask(rooms::RequestId request, const std::string& password,
+                         GameNetworkManager::CreateMatchCallback onCreated) {
+    asked_.push_back({.id = request, .password = password, .onCreated = std::move(onCreated), .waiter = waiter_});
+}
+
+RoomConnection::Asked* RoomConnection::find(rooms::RequestId request) {
+    const auto found = std::ranges::find(asked_, request, &Asked::id);
+    return found == asked_.end() ? nullptr : &*found;
+}
+
+std::optional<RoomConnection::Asked> RoomConnection::answered(rooms::RequestId request) {
+    const auto found = std::ranges::find(asked_, request, &Asked::id);
+    if (found == asked_.end()) return std::nullopt;
+    Asked asked = std::move(*found);
+    asked_.erase(found);
+    return asked;
+}
+
+void RoomConnection::refuse(const Asked& asked, RoomWaiter::Refusal refusal) {
+    if (asked.waiter && asked.waiter->onRefused) asked.waiter->onRefused(refusal);
 }
 
 void RoomConnection::onConnected() {
@@ -101,7 +129,7 @@ void RoomConnection::onServiceFull() {
 
 void RoomConnection::onDisconnected() {
     log().info("On Disconnected From Photon");
-    requests_ = abandoned_ = 0;
+    asked_.clear();
     parts().events.inOrder([this] { net_.OnDisconnectedFromPhoton(); });
 }
 
@@ -126,38 +154,52 @@ void RoomConnection::onRoomListUpdated() {
     log().info("Received Room List Update");
 }
 
-void RoomConnection::onCreatedRoom() {
+void RoomConnection::onCreatedRoom(rooms::RequestId request) {
     log().info("Successfully created photon room");
-    if (createMatchCallback_ && rooms().room()) createMatchCallback_(true, rooms().room()->name, tmpPassword_);
+    const Asked* asked = find(request);
+    if (!asked || asked->givenUp() || !asked->onCreated || !rooms().room()) return;
+    // The callback may ask for more.
+    const auto [callback, password] = std::pair{asked->onCreated, asked->password};
+    callback(true, rooms().room()->name, password);
 }
 
-void RoomConnection::onCreateRoomFailed() {
+void RoomConnection::onCreateRoomFailed(rooms::RequestId request) {
     log().info("Failed to create room");
-    if (answered()) return;
-    if (createMatchCallback_) createMatchCallback_(false, {}, tmpPassword_);
+    const std::optional<Asked> asked = answered(request);
+    if (!asked || asked->givenUp()) return;
+    if (asked->onCreated) asked->onCreated(false, {}, asked->password);
+    refuse(*asked, RoomWaiter::Refusal::NotMade);
 }
 
-void RoomConnection::onJoinedRoom() {
+void RoomConnection::onJoinedRoom(rooms::RequestId request) {
     log().info("On Joined Room");
-    if (answered()) return rooms().leaveRoom();
+    const std::optional<Asked> asked = answered(request);
+    if (!asked) return;
+    if (asked->givenUp()) {
+        if (!asked->leftAhead) rooms().leaveRoom();
+        return;
+    }
     if (!rooms().room()) return;
     const rooms::Properties& properties = rooms().room()->properties;
     const auto password = properties.find(rooms::kPasswordProperty);
-    if (net_.isPrivateMatch && (password == properties.end() ? "" : password->second) != tmpPassword_)
+    if (net_.isPrivateMatch && (password == properties.end() ? "" : password->second) != asked->password)
         return net_.leavePhotonUnityRoom();
     admitted_ = true;
+    waiter_.reset();
     net_.returnHomeOnDisconnect = true;
     world().loadScene(scenes::kColorSelection);
 }
 
-void RoomConnection::onJoinRoomFailed() {
+void RoomConnection::onJoinRoomFailed(rooms::RequestId request) {
     log().info("Failed to join photon room");
-    answered();
+    const std::optional<Asked> asked = answered(request);
+    if (asked && !asked->givenUp()) refuse(*asked, RoomWaiter::Refusal::Gone);
 }
 
-void RoomConnection::onJoinRandomFailed() {
+void RoomConnection::onJoinRandomFailed(rooms::RequestId request) {
     log().info("Failed to join random room");
-    if (answered()) return;
+    const std::optional<Asked> asked = answered(request);
+    if (!asked || asked->givenUp()) return;
     net_.startPublicInternetMatch(net_.multiplayerTypeIsOneOnOne ? 2 : match::kMaxSeats, net_.roomCost);
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "game/net/network_part.h"
 
@@ -18,7 +21,8 @@ public:
     void createRoom(int seats, const std::string& roomName, const std::string& password,
                     GameNetworkManager::CreateMatchCallback callback);
     void joinRoom(const std::string& roomName, const std::string& password);
-    void abandonRequest();
+    std::shared_ptr<RoomWaiter> await(std::function<void(RoomWaiter::Refusal)> onRefused);
+    void abandon(RoomWaiter& waiter);
     /// Whether it has got into a room.
     bool admitted() const { return admitted_; }
 
@@ -32,11 +36,11 @@ private:
     void onJoinedLobby() override;
     void onLeftLobby() override;
     void onRoomListUpdated() override;
-    void onCreatedRoom() override;
-    void onCreateRoomFailed() override;
-    void onJoinedRoom() override;
-    void onJoinRoomFailed() override;
-    void onJoinRandomFailed() override;
+    void onCreatedRoom(rooms::RequestId request) override;
+    void onCreateRoomFailed(rooms::RequestId request) override;
+    void onJoinedRoom(rooms::RequestId request) override;
+    void onJoinRoomFailed(rooms::RequestId request) override;
+    void onJoinRandomFailed(rooms::RequestId request) override;
     void onLeftRoom() override;
     void onPlayerJoined(int player) override;
     void onPlayerLeft(int player) override;
@@ -44,17 +48,33 @@ private:
     void onRoomPropertiesChanged() override;
     void onEvent(uint8_t code, const rooms::Value& content, int sender) override;
 
-    void openLobbyScreen();
-    /// Ends the oldest request under way; true when it had been given up.
-    bool answered();
+    /// A request under way, with what its answer is for.
+    struct Asked {
+        rooms::RequestId id = 0;
+        std::string password;
+        GameNetworkManager::CreateMatchCallback onCreated;
+        std::shared_ptr<RoomWaiter> waiter;
+        /// A leave sent after it takes the player out of whatever room it brings.
+        bool leftAhead = false;
 
-    std::string tmpPassword_;
-    GameNetworkManager::CreateMatchCallback createMatchCallback_;
+        bool givenUp() const { return waiter && waiter->givenUp; }
+    };
+
+    void openLobbyScreen();
+    /// Before a request: the room that a request given up may still bring is left first.
+    void clearTheWay();
+    void ask(rooms::RequestId request, const std::string& password, GameNetworkManager::CreateMatchCallback onCreated);
+    /// Null, and empty, for a request that this did not make, or that is answered already.
+    Asked* find(rooms::RequestId request);
+    /// Takes the request out of those under way.
+    std::optional<Asked> answered(rooms::RequestId request);
+    static void refuse(const Asked& asked, RoomWaiter::Refusal refusal);
+
     bool admitted_ = false;
-    /// Room requests whose answers are on their way; the service answers each one, in the order asked.
-    int requests_ = 0;
-    /// How many of the oldest of those have been given up.
-    int abandoned_ = 0;
+    /// Oldest first.
+    std::vector<Asked> asked_;
+    /// The one for whom requests are made now.
+    std::shared_ptr<RoomWaiter> waiter_;
 };
 
 }  // namespace varlo::net
