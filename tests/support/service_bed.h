@@ -47,7 +47,7 @@ struct ServiceUser final : Referable, rooms::RoomListener {
     void onConnectedToMaster() override { heard.emplace_back("master"); }
     void onConnectFailed() override { heard.emplace_back("connect failed"); }
     void onConnectionLost() override { heard.emplace_back("lost"); }
-    void onServiceFull() override { heard.emplace_back("full"); }
+    void onServiceFull(const std::string& /*reason*/) override { heard.emplace_back("full"); }
     void onDisconnected() override { heard.emplace_back("disconnected"); }
     void onJoinedLobby() override { heard.emplace_back("lobby"); }
     void onCreateRoomFailed(rooms::RequestId) override { heard.emplace_back("create failed"); }

@@ -67,6 +67,12 @@ void Device::shareAddressOf(const Device& neighbour) {
     transport_ = server::MemoryTransport::beside(*theirs);
 }
 
+std::unique_ptr<wire::Transport> Device::transportBeside() const {
+    const auto* mine = dynamic_cast<const server::MemoryTransport*>(transport_.get());
+    if (!mine) throw Failure(fmt::format("{}: the server is in another process", name_));
+    return server::MemoryTransport::beside(*mine);
+}
+
 void Device::fail(std::string_view why) {
     throw Failure(fmt::format("{} ({}): {}", name_, running() ? world().sceneName() : "off", why));
 }

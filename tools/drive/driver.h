@@ -49,6 +49,8 @@ public:
     /// From now on its links come from the address of `neighbour`'s, as behind one router, with conditions of their
     /// own; only while the game is not running.
     void shareAddressOf(const Device& neighbour);
+    /// Another way to the server from this device's address, for a client of a test's own.
+    std::unique_ptr<wire::Transport> transportBeside() const;
 
     /// Touches the centre of the widget of that name or text. It gives one that is on its way a moment to appear, and
     /// fails when it is hidden or something else would take the touch. "Card/Buy" is a "Buy" inside a "Card".

@@ -42,8 +42,9 @@ void RoomClient::connect(std::string_view applicationVersion) {
     connection_.call(wire::Hello{std::string{applicationVersion}}, [this](const Result<>& result) {
         if (result.failedWith(ServiceError::ConnectionLost)) return;
         if (!result) {
-            const bool full = result.failedWith(ServiceError::ServerFull);
-            return fail(full ? &RoomListener::onServiceFull : &RoomListener::onConnectFailed, result.error().message);
+            const std::string reason = result.error().message;
+            if (!result.failedWith(ServiceError::ServerFull)) return fail(&RoomListener::onConnectFailed, reason);
+            return fail([this, reason] { notify(&RoomListener::onServiceFull, reason); }, reason);
         }
         state_ = State::Connected;
         notify(&RoomListener::onConnected);
@@ -77,9 +78,13 @@ void RoomClient::reset(State state) {
 }
 
 void RoomClient::fail(Notice notice, const std::string& reason) {
+    fail([this, notice] { notify(notice); }, reason);
+}
+
+void RoomClient::fail(const std::function<void()>& tell, const std::string& reason) {
     log_.warning("No connection to the room server: {}", reason);
     reset(State::Disconnected);
-    notify(notice);
+    tell();
     notify(&RoomListener::onDisconnected);
 }
 

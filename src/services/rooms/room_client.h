@@ -58,6 +58,8 @@ private:
     bool isRegistered(const RoomListener* listener) const;
     void reset(State state);
     void fail(Notice notice, const std::string& reason);
+    /// `tell` gives the listeners the notice of what failed.
+    void fail(const std::function<void()>& tell, const std::string& reason);
     template <class Message>
     RequestId enter(Message message, Answer onFailure);
     void handleNotice(const wire::Response::Body& notice);

@@ -24,7 +24,8 @@ public:
     /// These three are followed by `onDisconnected`.
     virtual void onConnectFailed() {}
     virtual void onConnectionLost() {}
-    virtual void onServiceFull() {}
+    /// The server has no place for this player now; `reason` says whose share is taken and when to try again.
+    virtual void onServiceFull(const std::string& /*reason*/) {}
     /// Once for each connection, attempt or offline spell that ends. No `onLeftRoom` comes with it.
     virtual void onDisconnected() {}
 

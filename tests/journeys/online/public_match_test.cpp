@@ -3,6 +3,7 @@
 #include "game/bots/chat/chat_data_handler.h"
 #include "game/match/control/turns.h"
 #include "journeys/online/online_test.h"
+#include "support/raw_client.h"
 
 namespace varlo::test {
 namespace {
@@ -198,6 +199,27 @@ TEST_F(Match, ARoomRequestThatGetsNoAnswerEndsInAPopupOverTheLobby) {
     ada.tap("OneOnOneButton").waitText("Can't make a room", 7).tap("OK").wait(0.5f);
     EXPECT_FALSE(ada.shows("Can't make a room"));
     EXPECT_EQ(ada.world().sceneName(), scenes::kPublicLobby);
+}
+
+TEST_F(Match, APlayerTheServerHasNoPlaceForReadsWhoseShareIsTakenAndPlaysOnceOneIsFree) {
+    Device& ada = player("ada");
+    // A household whose other players hold every place that its address has.
+    std::vector<std::unique_ptr<wire::Transport>> ways;
+    std::vector<RawClient> household;
+    household.reserve(16);
+    for (int place = 0; place < 16; ++place) {
+        RawClient& link = household.emplace_back(*ways.emplace_back(ada.transportBeside()), wire::Channel::Rooms);
+        link.send(wire::Hello{"1.0.2"});
+        driver.waitUntil("a place", [&] { return !link.take() || !link.answers.empty(); });
+        ASSERT_FALSE(link.answerTo<ServiceError>(1)) << "place " << place;
+    }
+
+    ada.tap("PublicButton").waitText("hold all its places", 7);
+    EXPECT_TRUE(ada.shows("The players of this address hold all its places; try again when one of them has left."));
+    ada.tap("OK").waitScene(scenes::kHome);
+
+    household.pop_back();
+    enterRoom(ada, 2);
 }
 
 }  // namespace

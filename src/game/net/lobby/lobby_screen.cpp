@@ -5,6 +5,7 @@
 #include "game/match/records/level_info.h"
 #include "game/net/game_network_manager.h"
 #include "game/net/lobby/match_list.h"
+#include "game/net/popups/error_popup.h"
 #include "game/scene_names.h"
 #include "game/shell/loading/loading_animator_controller.h"
 #include "game/shell/sound/sounds_controller.h"
@@ -21,14 +22,23 @@ void LobbyScreen::awake() {
 
 void LobbyScreen::onRoomRequestFailed(RoomRequestWait::Failure failure) {
     // Without a connection the lobby can do nothing more.
-    if (failure == RoomRequestWait::Failure::ConnectionLost) onOkayOnConnectionFailedPressed();
+    using Failure = RoomRequestWait::Failure;
+    if (failure == Failure::ConnectionLost || failure == Failure::NoPlace) onOkayOnConnectionFailedPressed();
 }
 
 void LobbyScreen::openLobby(bool isPrivate) {
     shell::showLoadingPanel(world(), guarded(*this, &LobbyScreen::onFailedToConnectToPhoton));
     networkManager->isPrivateMatch = isPrivate;
     networkManager->returnHomeOnDisconnect = false;
+    service<rooms::RoomService>().addListener(*this, *this);
     networkManager->connectToPhoton();
+}
+
+void LobbyScreen::onServiceFull(const std::string& reason) {
+    service<rooms::RoomService>().removeListener(*this);
+    shell::removeLoadingPanel(world());
+    showErrorPopup(world(), "Can't connect", reason + ".",
+                   guarded(*this, &LobbyScreen::onOkayOnConnectionFailedPressed));
 }
 
 void LobbyScreen::onLevelSelected(int position) {

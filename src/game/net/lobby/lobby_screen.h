@@ -5,6 +5,7 @@
 
 #include "engine/core/game_object.h"
 #include "game/net/lobby/room_request_wait.h"
+#include "services/rooms/room_service.h"
 
 namespace varlo::shell {
 class CourseCard;
@@ -15,7 +16,7 @@ namespace varlo::net {
 class GameNetworkManager;
 
 /// What the two lobbies have in common: a connection, the courses to pick from, and their popups.
-class LobbyScreen : public Component {
+class LobbyScreen : public Component, private rooms::RoomListener {
 public:
     /// Takes the index in the course table. A course that the player cannot afford is not picked.
     void onLevelSelected(int position);
@@ -45,6 +46,8 @@ protected:
 
 private:
     void awake() override;
+    /// The server was reached and has no place: the player reads why, and when to come back, at once.
+    void onServiceFull(const std::string& reason) override;
 
     Ref<RoomRequestWait> roomWait_;
 };

@@ -18,7 +18,7 @@ struct Wording {
     std::string message;
 };
 
-Wording wordingOf(Request request, Failure failure) {
+Wording wordingOf(Request request, Failure failure, const std::string& reason) {
     const std::string failed = request == Request::MakeRoom ? "Can't make a room" : "Can't join";
     switch (failure) {
         case Failure::NoAnswer:
@@ -29,6 +29,9 @@ Wording wordingOf(Request request, Failure failure) {
             return {"Game No Longer Exists", "The game you were trying to connect to no longer exists"};
         case Failure::ConnectionLost:
             return {failed, "The connection to the game server was lost. Please try again."};
+        case Failure::NoPlace:
+            // The server says whose places are taken and when one comes free.
+            return {failed, reason.empty() ? "The game server is full. Please try again later." : reason + "."};
     }
     return {failed, ""};
 }
@@ -56,11 +59,11 @@ void RoomRequestWait::end() {
     if (manager && waiter) manager->abandonRoomRequest(*waiter);
 }
 
-void RoomRequestWait::fail(Failure failure) {
+void RoomRequestWait::fail(Failure failure, const std::string& reason) {
     if (!waiting()) return;
     end();
 
-    const auto [title, message] = wordingOf(request_, failure);
+    const auto [title, message] = wordingOf(request_, failure, reason);
     GameObject* popup = showErrorPopup(world(), title, message, nullptr);
     if (!popup) return;
     popup->setName(kPopupName);

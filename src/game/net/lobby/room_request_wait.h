@@ -22,7 +22,7 @@ public:
 
     /// What the player asked for, which the popup names.
     enum class Request { MakeRoom, JoinRoom };
-    enum class Failure { NoAnswer, NotMade, Gone, ConnectionLost };
+    enum class Failure { NoAnswer, NotMade, Gone, ConnectionLost, NoPlace };
 
     /// `manager` makes the request, or the connection that comes before it, right after this.
     void begin(Request request, GameNetworkManager& manager);
@@ -34,9 +34,11 @@ public:
     std::function<void(Failure)> onFailureRead;
 
 private:
+    void onServiceFull(const std::string& reason) override { fail(Failure::NoPlace, reason); }
     void onDisconnected() override { fail(Failure::ConnectionLost); }
 
-    void fail(Failure failure);
+    /// `reason` is the server's own, where it gave one.
+    void fail(Failure failure, const std::string& reason = {});
 
     Request request_ = Request::MakeRoom;
     Ref<GameObject> overlay_;

@@ -123,7 +123,7 @@ void RoomConnection::onConnectFailed() {
     log().info("Failed to connect to photon");
 }
 
-void RoomConnection::onServiceFull() {
+void RoomConnection::onServiceFull(const std::string& /*reason*/) {
     log().info("Max CCU reached");
 }
 

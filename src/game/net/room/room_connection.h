@@ -31,7 +31,7 @@ private:
     void onConnectedToMaster() override;
     void onConnectFailed() override;
     void onConnectionLost() override { onConnectFailed(); }
-    void onServiceFull() override;
+    void onServiceFull(const std::string& reason) override;
     void onDisconnected() override;
     void onJoinedLobby() override;
     void onLeftLobby() override;
