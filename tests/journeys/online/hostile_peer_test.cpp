@@ -218,6 +218,22 @@ TEST_F(HostilePeer, CannotCutAShotShortNorPassATurnOutOfOrderAsTheMaster) {
     expectAgreement(all);
 }
 
+TEST_F(HostilePeer, CannotVouchForItsOwnHandOverByPlayingTheTurnItTookAsTheMaster) {
+    const Devices all = startMatch(2);
+    Device& ada = *all[0];
+    Device& bob = *all[1];
+    nudge(ada);
+    drive::waitForTurn(bob);
+    drive::pullAndRelease(bob, 1);
+    forge(ada.wait(0.5f), net::UpdateCurrentPlayerMsg{0});
+    forge(ada, net::UpdateMalletMsg{{0, {0, 1, 0}}});
+    EXPECT_EQ(turnOf(bob.wait(0.5f)), "bob");
+    EXPECT_TRUE(drive::matchOf(bob).stroke().isInSwing) << "the shot goes on";
+    driver.waitUntil(
+        "bob's shot to end", [&] { return turnOf(bob) == "ada" && turnOf(ada) == "ada"; }, 30);
+    expectAgreement(all);
+}
+
 class Fuzz : public OnlineTest, public testing::WithParamInterface<int> {
 protected:
     /// The driver fails at the first exception that escapes on any device.
