@@ -73,6 +73,7 @@ private:
 
     void watch() {
         now_ += kFrameTime;
+        endWhatIsDue();
         for (Audit& audit : audits_) audit.check();
         for (Device* device : driver_.runningDevices()) report_.scenes[device->world().sceneName()] += kFrameTime;
     }
@@ -113,7 +114,7 @@ private:
 
     void disrupt(Device& device) {
         ++report_.disruptions;
-        switch (random_.integer(0, 6)) {
+        switch (random_.integer(0, 8)) {
             case 0:
                 return device.application().setPaused(true);
             case 1:
@@ -129,6 +130,10 @@ private:
             case 4:
                 device.restart();
                 return;
+            case 5:
+                return lagSpike(device);
+            case 6:
+                return stall();
             default:
                 driver_.server().stop();
                 driver_.wait(random_.real(0, 3));
@@ -136,10 +141,48 @@ private:
         }
     }
 
+    /// A second or two more on one link for a few seconds, as a carrier's network gives now and then.
+    void lagSpike(Device& device) {
+        server::LinkConditions& link = device.network();
+        const Duration usual = link.delay;
+        link.delay = usual + std::chrono::milliseconds{random_.integer(1000, 2000)};
+        later(random_.real(1, 8), [&link, usual] { link.delay = usual; });
+    }
+
+    /// The game of the device whose turn it is, or of any, stands still but for a frame now and then, as on a machine
+    /// that stalls, or runs at 0.7 of the clock, as when frames come slowly.
+    void stall() {
+        const auto inTurn = std::ranges::find_if(devices_, [](Device* each) {
+            const auto* game = match::GameController::find(each->world());
+            return game && game->gameInPlay && game->hasControl && !game->isSolo();
+        });
+        Device& device = inTurn != devices_.end() ? **inTurn : *random_.pick(devices_);
+        const bool still = chance(0.5f);
+        device.pace = still ? 0.02f : 0.7f;
+        later(still ? random_.real(2, 25) : random_.real(10, 40), [&device] { device.pace = 1; });
+    }
+
+    void later(float seconds, std::function<void()> action) {
+        endings_.emplace_back(now_ + seconds, std::move(action));
+    }
+
+    void endWhatIsDue() {
+        for (auto due = endings_.begin(); due != endings_.end();) {
+            if (due->first > now_) {
+                ++due;
+                continue;
+            }
+            const std::function<void()> action = std::move(due->second);
+            due = endings_.erase(due);
+            action();
+        }
+    }
+
     void mendEverything() {
         for (Device* device : devices_) {
             device->network().reach = Reach::Reachable;
             device->application().setPaused(false);
+            device->pace = 1;
         }
     }
 
@@ -158,6 +201,8 @@ private:
     std::vector<Audit> audits_;
     MonkeyReport report_;
     double now_ = 0;
+    /// What ends a disruption, and when.
+    std::vector<std::pair<double, std::function<void()>>> endings_;
 };
 
 }  // namespace
