@@ -55,7 +55,10 @@ public:
             const double end = std::min<double>(now_ + kEpisode, seconds);
             while (now_ < end) act(*random_.pick(devices_));
             mendEverything();
-            for (Device* device : devices_) goHome(*device);
+            for (Device* device : devices_) {
+                device->pace = 1;
+                goHome(*device);
+            }
         }
         for (const Audit& audit : audits_) {
             report_.matchesBegun += audit.matchesBegun();
@@ -74,6 +77,7 @@ private:
     void watch() {
         now_ += kFrameTime;
         endWhatIsDue();
+        stallWhenATurnBegins();
         for (Audit& audit : audits_) audit.check();
         for (Device* device : driver_.runningDevices()) report_.scenes[device->world().sceneName()] += kFrameTime;
     }
@@ -114,7 +118,7 @@ private:
 
     void disrupt(Device& device) {
         ++report_.disruptions;
-        switch (random_.integer(0, 8)) {
+        switch (random_.integer(0, 10)) {
             case 0:
                 return device.application().setPaused(true);
             case 1:
@@ -131,9 +135,12 @@ private:
                 device.restart();
                 return;
             case 5:
-                return lagSpike(device);
             case 6:
-                return stall();
+                return lagSpike(device);
+            case 7:
+            case 8:
+                stallInNextTurn_ = true;
+                return;
             default:
                 driver_.server().stop();
                 driver_.wait(random_.real(0, 3));
@@ -141,25 +148,37 @@ private:
         }
     }
 
-    /// A second or two more on one link for a few seconds, as a carrier's network gives now and then.
+    /// A second or two more for a few seconds on the link of a device in a match, or of this one, as a carrier's
+    /// network gives now and then.
     void lagSpike(Device& device) {
-        server::LinkConditions& link = device.network();
+        const auto playing = std::ranges::find_if(devices_, [](Device* each) {
+            const auto* game = match::GameController::find(each->world());
+            return game && game->gameInPlay && !game->isSolo();
+        });
+        server::LinkConditions& link = (playing != devices_.end() ? **playing : device).network();
         const Duration usual = link.delay;
         link.delay = usual + std::chrono::milliseconds{random_.integer(1000, 2000)};
         later(random_.real(1, 8), [&link, usual] { link.delay = usual; });
     }
 
-    /// The game of the device whose turn it is, or of any, stands still but for a frame now and then, as on a machine
-    /// that stalls, or runs at 0.7 of the clock, as when frames come slowly.
-    void stall() {
-        const auto inTurn = std::ranges::find_if(devices_, [](Device* each) {
+    /// Some time into the next turn that some device plays online, its game stands still, or does but for a frame now
+    /// and then, as on a machine that stalls, or runs at 0.7 of the clock, as when frames come slowly.
+    void stallWhenATurnBegins() {
+        if (!stallInNextTurn_) return;
+        const auto holder = std::ranges::find_if(devices_, [](Device* each) {
             const auto* game = match::GameController::find(each->world());
             return game && game->gameInPlay && game->hasControl && !game->isSolo();
         });
-        Device& device = inTurn != devices_.end() ? **inTurn : *random_.pick(devices_);
-        const bool still = chance(0.5f);
-        device.pace = still ? 0.02f : 0.7f;
-        later(still ? random_.real(2, 25) : random_.real(10, 40), [&device] { device.pace = 1; });
+        if (holder == devices_.end()) return;
+        stallInNextTurn_ = false;
+        Device& device = **holder;
+        later(random_.real(0, 20), [this, &device] {
+            // Held outright for long enough, it loses its link.
+            const std::array<std::array<float, 3>, 3> kinds{{{0, 2, 12}, {0.02f, 5, 60}, {0.7f, 10, 40}}};
+            const auto [pace, shortest, longest] = kinds.at(random_.integer(0, 2));
+            device.pace = pace;
+            later(random_.real(shortest, longest), [&device] { device.pace = 1; });
+        });
     }
 
     void later(float seconds, std::function<void()> action) {
@@ -167,22 +186,18 @@ private:
     }
 
     void endWhatIsDue() {
-        for (auto due = endings_.begin(); due != endings_.end();) {
-            if (due->first > now_) {
-                ++due;
-                continue;
-            }
-            const std::function<void()> action = std::move(due->second);
-            due = endings_.erase(due);
-            action();
-        }
+        std::vector<std::function<void()>> due;
+        for (auto& [when, action] : endings_)
+            if (when <= now_) due.push_back(std::move(action));
+        std::erase_if(endings_, [&](const auto& ending) { return ending.first <= now_; });
+        // These may plan more.
+        for (const auto& action : due) action();
     }
 
     void mendEverything() {
         for (Device* device : devices_) {
             device->network().reach = Reach::Reachable;
             device->application().setPaused(false);
-            device->pace = 1;
         }
     }
 
@@ -201,6 +216,7 @@ private:
     std::vector<Audit> audits_;
     MonkeyReport report_;
     double now_ = 0;
+    bool stallInNextTurn_ = false;
     /// What ends a disruption, and when.
     std::vector<std::pair<double, std::function<void()>>> endings_;
 };
