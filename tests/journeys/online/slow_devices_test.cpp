@@ -112,7 +112,7 @@ TEST_P(GameThatStandsStill, EndsItsHoldersTurnWhenTheOthersDo) {
 
 INSTANTIATE_TEST_SUITE_P(, GameThatStandsStill,
                          testing::Values(Stall{"StandingStillForTwentySeconds", 22, 0.02f, 20},
-                                         Stall{"RunningAtSevenTenths", 0, 0.7f, 42}),
+                                         Stall{"RunningAtSevenTenths", 0, 0.7f, 40.5f}),
                          [](const auto& info) { return std::string{info.param.name}; });
 
 TEST_F(SlowDevices, AHoldersRollingBallKeepsItsTurnHeardPastTheHostsPatience) {
