@@ -22,6 +22,10 @@ public:
     /// counts from when the events reached it, which a slow link puts behind the master; a hand-over that comes
     /// sooner waits for this device's own silence.
     static constexpr float kSilenceBeforeBelievingTakeOver = kSilenceBeforeTakingOver - 1;
+    /// A device that heard the holder again after such a hand-over takes it once the next seat plays, but only when
+    /// the holder had been silent here this long since its time ran out, which allows for a link 3 s slower than the
+    /// master's. A device whose time is up is never silent unless it stalled, so a rolling shot stays uncut.
+    static constexpr float kSilenceBeforeFollowingTakeOver = kSilenceBeforeBelievingTakeOver - 3;
 
     /// Seconds on the device's clock. A turn is timed on it, not in game time: it goes on while the game stands still
     /// or runs slow, at the rate of every other device's, so that a turn runs out here when it runs out there.

@@ -29,7 +29,7 @@ void EventChannel::raise(const Message& message, const rooms::EventOptions& opti
     const rooms::Room* room = rooms().room();
     if (!room || room->players.size() < 2 || !isTimely(rulesOf(message).during, parts().phase)) return;
     rooms().raiseEvent(rulesOf(message).code, encode(message, parts().roster.playerIDs()), options);
-    lastHeard_[rooms().localPlayerId()] = now();
+    heard(rooms().localPlayerId());
 }
 
 void EventChannel::apply(const Message& message) {
@@ -47,7 +47,7 @@ void EventChannel::receive(uint8_t code, const rooms::Value& content, int sender
     try {
         const Message message = decode(code, content, sender, parts().roster.playerIDs());
         if (admit(message, sender) == Admission::Kept) return;
-        lastHeard_[sender] = now();
+        heard(sender);
         parts().handlers.handle(message, sender);
     } catch (const BadEvent& bad) {
         log().warning("Ignored event {} from player {}: {}", code, sender, bad.what());
@@ -113,7 +113,8 @@ bool EventChannel::takeKeptTakeOverFor(int seat) {
     // A device whose own turn the master handed on, or that heard the holder once more, is out of step when the others
     // took that hand-over; the new holder's playing shows that they did. The master cannot vouch for itself.
     if (!keptTakeOver_ || keptTakeOver_->turn != game().turns().number() || keptTakeOver_->seat != seat ||
-        seat == parts().roster.seatOf(keptTakeOver_->sender))
+        seat == parts().roster.seatOf(keptTakeOver_->sender) ||
+        longestSilenceOfHolder() < match::Turns::kSilenceBeforeFollowingTakeOver)
         return false;
     log().warning("Takes the host's hand-over to seat {}, which plays it", seat);
     takeOver(*keptTakeOver_);
@@ -122,7 +123,7 @@ bool EventChannel::takeKeptTakeOverFor(int seat) {
 
 void EventChannel::takeOver(const KeptTakeOver& kept) {
     keptTakeOver_.reset();
-    lastHeard_[kept.sender] = now();
+    heard(kept.sender);
     parts().handlers.handle(UpdateCurrentPlayerMsg{kept.seat}, kept.sender);
 }
 
@@ -137,6 +138,21 @@ Routine EventChannel::takeOverAtOwnGrace() {
         log().info("Takes the host's hand-over to seat {} now that its holder is silent here too", keptTakeOver_->seat);
         co_return takeOver(*keptTakeOver_);
     }
+}
+
+void EventChannel::heard(int playerID) {
+    if (parts().phase == MatchPhase::Playing && net_.localController &&
+        parts().roster.seatOf(playerID) == net_.currentPlayer) {
+        const int turn = game().turns().number();
+        if (holderSilence_.turn != turn) holderSilence_ = {turn, 0};
+        holderSilence_.longest = std::max(holderSilence_.longest, game().turns().silenceOfHolder());
+    }
+    lastHeard_[playerID] = now();
+}
+
+float EventChannel::longestSilenceOfHolder() const {
+    const match::Turns& turns = game().turns();
+    return std::max(holderSilence_.turn == turns.number() ? holderSilence_.longest : 0, turns.silenceOfHolder());
 }
 
 double EventChannel::now() const {

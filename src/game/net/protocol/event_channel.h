@@ -55,12 +55,19 @@ private:
     bool takeKeptTakeOverFor(int seat);
     void takeOver(const KeptTakeOver& kept);
     Routine takeOverAtOwnGrace();
+    void heard(int playerID);
+    /// The longest that the holder of the turn has been silent here since its time ran out.
+    float longestSilenceOfHolder() const;
     double now() const;
 
     bool colorSelectionSceneLoaded_ = false;
     std::vector<std::function<void()>> eventCache_;
     std::map<int, double> lastHeard_;
     std::optional<KeptTakeOver> keptTakeOver_;
+    struct {
+        int turn = 0;
+        float longest = 0;
+    } holderSilence_;
     RoutineHandle graceWait_;
 };
 
