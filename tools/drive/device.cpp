@@ -37,6 +37,13 @@ Device& Device::start() {
     return *this;
 }
 
+bool Device::frameDue() {
+    frameCredit_ += std::min(pace, 1.0f);
+    if (frameCredit_ < 1) return false;
+    frameCredit_ -= 1;
+    return true;
+}
+
 Device& Device::restart() {
     quit();
     return start();

@@ -54,6 +54,7 @@ std::vector<Device*> Driver::runningDevices() const {
 void Driver::frame() {
     pacer_ ? keepPace() : virtualClock_.advance(app::kFrameDuration);
     for (Device* each : runningDevices()) {
+        if (!each->frameDue()) continue;
         each->application().frame();
         if (const auto& fault = each->world().firstFault()) each->fail("an exception escaped " + *fault);
     }

@@ -97,14 +97,23 @@ public:
     Driver& driver() { return driver_; }
     [[noreturn]] void fail(std::string_view why);
 
+    /// How fast its game runs against the clock: 1 as usual, 0 stands still, as on a machine that stalls, and 0.7
+    /// runs seven frames of ten, as when they come slowly. What it misses is not caught up.
+    float pace = 1;
+
     /// Read at each start.
     app::Options options;
     std::vector<std::string> logLines;
     std::vector<AnalyticsEvent> analytics;
 
 private:
+    friend class Driver;
+    /// Whether its pace gives it this frame of the driver's.
+    bool frameDue();
+
     Driver& driver_;
     std::string name_;
+    float frameCredit_ = 0;
     Log log_;
     std::unique_ptr<wire::Transport> transport_;
     std::optional<device::SettingsStore> idleSettings_;

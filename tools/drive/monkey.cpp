@@ -64,7 +64,10 @@ public:
             while (now_ < end) act(*random_.pick(devices_));
             plans_.clear();
             mendEverything();
-            for (Device* device : devices_) goHome(*device);
+            for (Device* device : devices_) {
+                device->pace = 1;
+                goHome(*device);
+            }
             for (size_t each = 0; each < devices_.size(); ++each) compareWithServer(*devices_[each], audits_[each]);
         }
         for (const Audit& audit : audits_) {
@@ -98,6 +101,8 @@ private:
                 plan = {};
             }
         }
+        endWhatIsDue();
+        stallWhenATurnBegins();
         for (Audit& audit : audits_) audit.check();
         for (Device* device : driver_.runningDevices()) report_.scenes[device->world().sceneName()] += kFrameTime;
     }
@@ -139,7 +144,7 @@ private:
 
     void disrupt(Device& device) {
         ++report_.disruptions;
-        switch (random_.integer(0, 6)) {
+        switch (random_.integer(0, 10)) {
             case 0:
                 return device.application().setPaused(true);
             case 1:
@@ -154,6 +159,13 @@ private:
                 return;
             case 4:
                 device.restart();
+                return;
+            case 5:
+            case 6:
+                return lagSpike(device);
+            case 7:
+            case 8:
+                stallInNextTurn_ = true;
                 return;
             default:
                 driver_.server().stop();
@@ -236,6 +248,52 @@ private:
         ++report_.settledComparisons;
     }
 
+    /// A second or two more for a few seconds on the link of a device in a match, or of this one, as a carrier's
+    /// network gives now and then.
+    void lagSpike(Device& device) {
+        const auto playing = std::ranges::find_if(devices_, [](Device* each) {
+            const auto* game = match::GameController::find(each->world());
+            return game && game->gameInPlay && !game->isSolo();
+        });
+        server::LinkConditions& link = (playing != devices_.end() ? **playing : device).network();
+        const Duration usual = link.delay;
+        link.delay = usual + std::chrono::milliseconds{random_.integer(1000, 2000)};
+        later(random_.real(1, 8), [&link, usual] { link.delay = usual; });
+    }
+
+    /// Some time into the next turn that some device plays online, its game stands still, or does but for a frame now
+    /// and then, as on a machine that stalls, or runs at 0.7 of the clock, as when frames come slowly.
+    void stallWhenATurnBegins() {
+        if (!stallInNextTurn_) return;
+        const auto holder = std::ranges::find_if(devices_, [](Device* each) {
+            const auto* game = match::GameController::find(each->world());
+            return game && game->gameInPlay && game->hasControl && !game->isSolo();
+        });
+        if (holder == devices_.end()) return;
+        stallInNextTurn_ = false;
+        Device& device = **holder;
+        later(random_.real(0, 20), [this, &device] {
+            // Held outright for long enough, it loses its link.
+            const std::array<std::array<float, 3>, 3> kinds{{{0, 2, 12}, {0.02f, 5, 60}, {0.7f, 10, 40}}};
+            const auto [pace, shortest, longest] = kinds.at(random_.integer(0, 2));
+            device.pace = pace;
+            later(random_.real(shortest, longest), [&device] { device.pace = 1; });
+        });
+    }
+
+    void later(float seconds, std::function<void()> action) {
+        endings_.emplace_back(now_ + seconds, std::move(action));
+    }
+
+    void endWhatIsDue() {
+        std::vector<std::function<void()>> due;
+        for (auto& [when, action] : endings_)
+            if (when <= now_) due.push_back(std::move(action));
+        std::erase_if(endings_, [&](const auto& ending) { return ending.first <= now_; });
+        // These may plan more.
+        for (const auto& action : due) action();
+    }
+
     void mendEverything() {
         // A match that is to begin without the account link, or to lose it at its start, keeps its conditions.
         std::erase_if(plans_, [](const auto& entry) { return !entry.second.atStart && !entry.second.cutAt; });
@@ -274,6 +332,9 @@ private:
     std::set<Device*> slowed_;
     MonkeyReport report_;
     double now_ = 0;
+    bool stallInNextTurn_ = false;
+    /// What ends a disruption, and when.
+    std::vector<std::pair<double, std::function<void()>>> endings_;
 };
 
 }  // namespace

@@ -26,8 +26,9 @@ struct MonkeyReport {
     std::map<std::string, float> scenes;
 };
 
-/// Plays four devices at random, with pauses, cut links and restarts, under an `Audit` each. Now and then, and at the
-/// end, every device must find its way home. Throws a `Failure` for the first fault; the same seed repeats it.
+/// Plays four devices at random, with pauses, cut and lagging links, games that stall or run slow, and restarts,
+/// under an `Audit` each. Now and then, and at the end, every device must find its way home. Throws a `Failure` for
+/// the first fault; the same seed repeats it.
 MonkeyReport runMonkey(Driver& driver, uint64_t seed, float seconds);
 
 }  // namespace varlo::drive

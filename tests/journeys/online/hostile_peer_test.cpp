@@ -218,6 +218,42 @@ TEST_F(HostilePeer, CannotCutAShotShortNorPassATurnOutOfOrderAsTheMaster) {
     expectAgreement(all);
 }
 
+TEST_F(HostilePeer, CannotVouchForItsOwnHandOverByPlayingTheTurnItTookAsTheMaster) {
+    const Devices all = startMatch(2);
+    Device& ada = *all[0];
+    Device& bob = *all[1];
+    nudge(ada);
+    drive::waitForTurn(bob);
+    drive::pullAndRelease(bob, 1);
+    forge(ada.wait(0.5f), net::UpdateCurrentPlayerMsg{0});
+    forge(ada, net::UpdateMalletMsg{{0, {0, 1, 0}}});
+    EXPECT_EQ(turnOf(bob.wait(0.5f)), "bob");
+    EXPECT_TRUE(drive::matchOf(bob).stroke().isInSwing) << "the shot goes on";
+    driver.waitUntil(
+        "bob's shot to end", [&] { return turnOf(bob) == "ada" && turnOf(ada) == "ada"; }, 30);
+    expectAgreement(all);
+}
+
+TEST_F(HostilePeer, CannotCutAShotShortAsTheMasterWithTheNextPlayerPlayingAlong) {
+    const Devices all = startMatch(3);
+    Device& ada = *all[0];
+    Device& bob = *all[1];
+    Device& cyd = *all[2];
+    nudge(ada);
+    drive::waitForTurn(bob);
+    const match::StopwatchController& stopwatch = *drive::matchOf(bob).seats().stopwatchOf(1);
+    driver.waitUntil(
+        "bob's turn to near its end", [&] { return stopwatch.getCurrentRunTime() >= stopwatch.runTime - 1; },
+        stopwatch.runTime);
+    drive::pullAndRelease(bob, 1);
+    driver.waitUntil(
+        "bob's time to run out", [&] { return drive::matchOf(bob).turns().overdue(); }, 3);
+    forge(ada, net::UpdateCurrentPlayerMsg{2});
+    forge(cyd.wait(0.2f), net::UpdateMalletMsg{{2, {0, 1, 0}}});
+    EXPECT_EQ(turnOf(bob.wait(0.5f)), "bob");
+    EXPECT_TRUE(drive::matchOf(bob).stroke().isInSwing) << "the shot goes on";
+}
+
 class Fuzz : public OnlineTest, public testing::WithParamInterface<int> {
 protected:
     /// The driver fails at the first exception that escapes on any device.

@@ -1,5 +1,6 @@
 #include "game/match/control/turns.h"
 
+#include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/physics/body.h"
 #include "game/bots/ai_controller.h"
@@ -37,7 +38,7 @@ void Turns::setIsNewUsersTurn(int seat) {
     PlayerController* pieces = game_.piecesOf(seat);
     if (!pieces || !game_.gameInPlay) return;
     ++number_;
-    turnBegan_ = game_.world().time();
+    turnBegan_ = now();
     timeIsUp_ = false;
     for (int each = 0; each < game_.seatCount(); ++each) stopStopWatch(each);
     game_.attacks().beginTurn();
@@ -93,8 +94,7 @@ void Turns::watch(int seat) {
     game_.nextArrowController->object().setActive(false);
     game_.showPlayerMallet(seat);
     // A bot's time is kept by its own controller on the master.
-    if (!game_.isSolo() && !game_.recordOf(seat)->aiController)
-        game_.run(takeOverWhenSilent(game_.piecesOf(seat)->turnTime));
+    if (!game_.isSolo() && !game_.recordOf(seat)->aiController) game_.run(takeOverWhenSilent());
 }
 
 void Turns::switchPlatforms(bool on) {
@@ -172,16 +172,14 @@ void Turns::onPlayerTurnTimeout(int seat) {
     game_.networkManager->endBotTurn(seat);
 }
 
-Routine Turns::takeOverWhenSilent(float turnTime) {
+Routine Turns::takeOverWhenSilent() {
     const int turn = number_;
-    co_await seconds(turnTime);
+    // Asked each frame, since the silence is counted on the clock and a frame may come long after the last.
     for (;;) {
+        co_await nextFrame();
         if (turn != number_ || !game_.gameInPlay) co_return;
         // Whoever is master by then acts, should the master have changed meanwhile.
-        const float quiet = silenceOfHolder();
-        if (quiet >= kSilenceBeforeTakingOver && game_.service<rooms::RoomService>().isMaster()) break;
-        co_await seconds(quiet < kSilenceBeforeTakingOver ? kSilenceBeforeTakingOver - quiet
-                                                          : kSilenceBeforeTakingOver);
+        if (silenceOfHolder() >= kSilenceBeforeTakingOver && game_.service<rooms::RoomService>().isMaster()) break;
     }
     const int seat = game_.currentSeat();
     game_.log().warning("{} has sent nothing for {} s since its time ran out; its turn is over",
@@ -189,9 +187,17 @@ Routine Turns::takeOverWhenSilent(float turnTime) {
     game_.networkManager->setNewPlayerPosition(seatAfter(seat));
 }
 
+double Turns::now(const Context& context) {
+    return std::chrono::duration<double>{context.get<Clock>().elapsed()}.count();
+}
+
+double Turns::now() const {
+    return now(game_.context());
+}
+
 bool Turns::overdue() const {
     const PlayerController* pieces = game_.piecesOf(game_.currentSeat());
-    return pieces && game_.world().time() - turnBegan_ >= pieces->turnTime;
+    return pieces && now() - turnBegan_ >= pieces->turnTime;
 }
 
 float Turns::silenceOfHolder() const {
@@ -199,7 +205,7 @@ float Turns::silenceOfHolder() const {
     if (!pieces) return 0;
     const double heard =
         std::max(turnBegan_ + pieces->turnTime, game_.networkManager->lastHeardFrom(game_.currentSeat()));
-    return static_cast<float>(std::max(game_.world().time() - heard, 0.0));
+    return static_cast<float>(std::max(now() - heard, 0.0));
 }
 
 int Turns::seatAfter(int seat) const {

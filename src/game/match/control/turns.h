@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/context.h"
 #include "engine/core/math.h"
 #include "engine/core/routine.h"
 #include "game/match/control/shot_watch.h"
@@ -18,8 +19,18 @@ public:
     /// the turn on itself. A device whose time is up ends its turn at once, or sends the poses of the shot it is in.
     static constexpr float kSilenceBeforeTakingOver = 10;
     /// How long the other devices must have heard nothing from it themselves before they take that hand-over. Each
-    /// counts on its own clock, which the journeys of the events put a little ahead of or behind the master's.
+    /// counts from when the events reached it, which a slow link puts behind the master; a hand-over that comes
+    /// sooner waits for this device's own silence.
     static constexpr float kSilenceBeforeBelievingTakeOver = kSilenceBeforeTakingOver - 1;
+    /// A device that heard the holder again after such a hand-over takes it once the next seat plays, but only when
+    /// the holder had been silent here this long since its time ran out, which allows for a link 3 s slower than the
+    /// master's. A device whose time is up is never silent unless it stalled, so a rolling shot stays uncut.
+    static constexpr float kSilenceBeforeFollowingTakeOver = kSilenceBeforeBelievingTakeOver - 3;
+
+    /// Seconds on the device's clock. A turn is timed on it, not in game time: it goes on while the game stands still
+    /// or runs slow, at the rate of every other device's, so that a turn runs out here when it runs out there.
+    static double now(const Context& context);
+    double now() const;
 
     explicit Turns(GameController& game) : game_(game) {}
 
@@ -64,7 +75,7 @@ private:
     void startStopwatch(int seat);
     void broadcastPoses();
     /// The master's answer to a device that stays linked but never ends its turn.
-    Routine takeOverWhenSilent(float turnTime);
+    Routine takeOverWhenSilent();
 
     GameController& game_;
     StillnessTest stillness_;

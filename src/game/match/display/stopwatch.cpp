@@ -1,6 +1,7 @@
 #include "game/match/display/stopwatch.h"
 
 #include "engine/ui/widgets/image.h"
+#include "game/match/control/turns.h"
 #include "game/match/game_controller.h"
 
 namespace varlo::match {
@@ -17,7 +18,10 @@ void StopwatchAnimator::stopStopwatch() {
 }
 
 Routine StopwatchAnimator::count(float runTime, float startTime) {
-    for (currentRunTime = startTime; currentRunTime < runTime; currentRunTime += deltaTime()) {
+    // On the clock of the turn, so that a game that stood still finds its time run out as the others did.
+    const double started = Turns::now(context()) - startTime;
+    for (currentRunTime = startTime; currentRunTime < runTime;
+         currentRunTime = static_cast<float>(Turns::now(context()) - started)) {
         showFraction(currentRunTime / runTime);
         co_await nextFrame();
     }

@@ -11,7 +11,7 @@ namespace varlo::match {
 /// The dial that counts a turn down, and tells the match controller when its seat's time is up.
 class StopwatchAnimator final : public Component {
 public:
-    /// Runs for `runTime` seconds, of which `startTime` have gone by already.
+    /// Runs for `runTime` seconds of the device's clock, of which `startTime` have gone by already.
     void startStopwatch(float runTime, float startTime);
     void stopStopwatch();
     float getCurrentTime() const { return currentRunTime; }

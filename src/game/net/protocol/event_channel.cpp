@@ -29,7 +29,7 @@ void EventChannel::raise(const Message& message, const rooms::EventOptions& opti
     const rooms::Room* room = rooms().room();
     if (!room || room->players.size() < 2 || !isTimely(rulesOf(message).during, parts().phase)) return;
     rooms().raiseEvent(rulesOf(message).code, encode(message, parts().roster.playerIDs()), options);
-    lastHeard_[rooms().localPlayerId()] = world().time();
+    heard(rooms().localPlayerId());
 }
 
 void EventChannel::apply(const Message& message) {
@@ -46,8 +46,8 @@ void EventChannel::receive(uint8_t code, const rooms::Value& content, int sender
     if (mustWait(code)) return eventCache_.push_back([=, this] { receive(code, content, sender); });
     try {
         const Message message = decode(code, content, sender, parts().roster.playerIDs());
-        admit(message, sender);
-        lastHeard_[sender] = world().time();
+        if (admit(message, sender) == Admission::Kept) return;
+        heard(sender);
         parts().handlers.handle(message, sender);
     } catch (const BadEvent& bad) {
         log().warning("Ignored event {} from player {}: {}", code, sender, bad.what());
@@ -81,26 +81,82 @@ bool EventChannel::mustWait(uint8_t code) const {
     return rules && (rules->during == During::Play || rules->during == During::PlayOrEnd);
 }
 
-void EventChannel::admit(const Message& message, int sender) const {
+EventChannel::Admission EventChannel::admit(const Message& message, int sender) {
     const Rules rules = rulesOf(message);
     if (!isTimely(rules.during, parts().phase)) throw BadEvent{"out of time"};
     const int seat = parts().roster.seatOf(sender);
     if (seat < 0) throw BadEvent{"the sender has no seat"};
     if (rules.from == From::Master && sender != rooms().masterId()) throw BadEvent{"not from the host"};
-    if (seat == net_.currentPlayer || rules.from == From::Anyone || rules.from == From::Master) return;
+    if (seat == net_.currentPlayer || rules.from == From::Anyone || rules.from == From::Master) return Admission::Now;
+    if (takeKeptTakeOverFor(seat)) return Admission::Now;
     const auto* handOver = std::get_if<UpdateCurrentPlayerMsg>(&message);
     if (rules.from == From::TurnHolder || !handOver || sender != rooms().masterId())
         throw BadEvent{"not the sender's turn"};
-    admitTakeOver(handOver->seat);
+    return admitTakeOver(handOver->seat, sender);
 }
 
-void EventChannel::admitTakeOver(int seat) const {
+EventChannel::Admission EventChannel::admitTakeOver(int seat, int sender) {
     // The master ends the turn of a device that has gone silent. A device that still hears it, from its ball's poses
     // or anything else, sees a turn under way, and a silent one still goes round in order.
     const match::Turns& turns = game().turns();
     if (seat != turns.seatAfter(net_.currentPlayer)) throw BadEvent{"not the next seat"};
-    if (turns.silenceOfHolder() < match::Turns::kSilenceBeforeBelievingTakeOver)
-        throw BadEvent{"its holder is still heard"};
+    if (turns.silenceOfHolder() >= match::Turns::kSilenceBeforeBelievingTakeOver) return Admission::Now;
+    // The turn may have reached this device later than the master, over a slower link. The hand-over waits for this
+    // device's own silence, and is let go should the holder be heard first.
+    keptTakeOver_ = KeptTakeOver{turns.number(), seat, sender, now()};
+    log().info("Keeps the host's hand-over to seat {} for now: its holder is still heard", seat);
+    if (!graceWait_.running()) graceWait_ = net_.run(takeOverAtOwnGrace());
+    return Admission::Kept;
+}
+
+bool EventChannel::takeKeptTakeOverFor(int seat) {
+    // A device whose own turn the master handed on, or that heard the holder once more, is out of step when the others
+    // took that hand-over; the new holder's playing shows that they did. The master cannot vouch for itself.
+    if (!keptTakeOver_ || keptTakeOver_->turn != game().turns().number() || keptTakeOver_->seat != seat ||
+        seat == parts().roster.seatOf(keptTakeOver_->sender) ||
+        longestSilenceOfHolder() < match::Turns::kSilenceBeforeFollowingTakeOver)
+        return false;
+    log().warning("Takes the host's hand-over to seat {}, which plays it", seat);
+    takeOver(*keptTakeOver_);
+    return true;
+}
+
+void EventChannel::takeOver(const KeptTakeOver& kept) {
+    keptTakeOver_.reset();
+    heard(kept.sender);
+    parts().handlers.handle(UpdateCurrentPlayerMsg{kept.seat}, kept.sender);
+}
+
+Routine EventChannel::takeOverAtOwnGrace() {
+    for (;;) {
+        co_await nextFrame();
+        const match::GameController* game = net_.localController.get();
+        if (!keptTakeOver_ || !game || !game->gameInPlay || keptTakeOver_->turn != game->turns().number()) co_return;
+        // Heard again: the hand-over is kept only for the case that the others took it all the same.
+        if (lastHeardFrom(net_.participant(net_.currentPlayer).photonPlayerID) > keptTakeOver_->keptAt) co_return;
+        if (game->turns().silenceOfHolder() < match::Turns::kSilenceBeforeBelievingTakeOver) continue;
+        log().info("Takes the host's hand-over to seat {} now that its holder is silent here too", keptTakeOver_->seat);
+        co_return takeOver(*keptTakeOver_);
+    }
+}
+
+void EventChannel::heard(int playerID) {
+    if (parts().phase == MatchPhase::Playing && net_.localController &&
+        parts().roster.seatOf(playerID) == net_.currentPlayer) {
+        const int turn = game().turns().number();
+        if (holderSilence_.turn != turn) holderSilence_ = {turn, 0};
+        holderSilence_.longest = std::max(holderSilence_.longest, game().turns().silenceOfHolder());
+    }
+    lastHeard_[playerID] = now();
+}
+
+float EventChannel::longestSilenceOfHolder() const {
+    const match::Turns& turns = game().turns();
+    return std::max(holderSilence_.turn == turns.number() ? holderSilence_.longest : 0, turns.silenceOfHolder());
+}
+
+double EventChannel::now() const {
+    return match::Turns::now(net_.context());
 }
 
 }  // namespace varlo::net

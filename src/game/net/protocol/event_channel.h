@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "game/net/network_part.h"
@@ -24,7 +25,8 @@ public:
     /// Everywhere.
     void send(const Message& message);
     void receive(uint8_t code, const rooms::Value& content, int sender);
-    /// Game time of the last event let in from that player, or, for this device, of the last it raised.
+    /// When, on the clock of the turn, the last event from that player was let in, or, for this device, when it
+    /// raised its last.
     double lastHeardFrom(int playerID) const;
 
     bool colorSelectionSceneLoaded() const { return colorSelectionSceneLoaded_; }
@@ -34,15 +36,39 @@ public:
     void replay();
 
 private:
+    enum class Admission { Now, Kept };
+    /// The master's hand-over of a silent device's turn, which came before this device had heard that device
+    /// silent for long enough itself.
+    struct KeptTakeOver {
+        int turn = 0;
+        int seat = 0;
+        int sender = 0;
+        double keptAt = 0;
+    };
+
     bool mustWait(uint8_t code) const;
-    /// These throw a `BadEvent`.
-    void admit(const Message& message, int sender) const;
+    /// These two throw a `BadEvent`.
+    Admission admit(const Message& message, int sender);
     /// The master's hand-over of a turn that is not its own.
-    void admitTakeOver(int seat) const;
+    Admission admitTakeOver(int seat, int sender);
+    /// The seat that the master handed the turn to plays it, so the others took that hand-over.
+    bool takeKeptTakeOverFor(int seat);
+    void takeOver(const KeptTakeOver& kept);
+    Routine takeOverAtOwnGrace();
+    void heard(int playerID);
+    /// The longest that the holder of the turn has been silent here since its time ran out.
+    float longestSilenceOfHolder() const;
+    double now() const;
 
     bool colorSelectionSceneLoaded_ = false;
     std::vector<std::function<void()>> eventCache_;
     std::map<int, double> lastHeard_;
+    std::optional<KeptTakeOver> keptTakeOver_;
+    struct {
+        int turn = 0;
+        float longest = 0;
+    } holderSilence_;
+    RoutineHandle graceWait_;
 };
 
 }  // namespace varlo::net
