@@ -175,6 +175,28 @@ TEST(FriendsJourney, AnInvitationThatCouldNotBeSentForTenMinutesIsDroppedAsTheSe
     EXPECT_EQ(ann.logged("Dropped invitations and online notices that waited too long to be sent: 1"), 1);
 }
 
+TEST(FriendsJourney, AnAcceptanceAndADeletionTappedWhileTheAccountLinkIsDownArriveLaterAlsoAfterARestart) {
+    drive::Driver driver;
+    Device& ann = named(driver, "ann");
+    Device& bob = named(driver, "bob");
+    playerOf(ann).addFriendWithPlayerID(playerOf(bob).playfabID);
+    bob.waitText("Accept ann's Friend Request?");
+    bob.network().accountReach = Reach::Cut;
+    bob.tap("AcceptButton").wait(0.5f).quit();
+    bob.network() = {};
+    relaunch(bob).wait(1);
+    EXPECT_THAT(friendsOf(ann), ElementsAre("bob mutual"));
+    EXPECT_THAT(friendsOf(bob), ElementsAre("ann mutual"));
+
+    bob.network().accountReach = Reach::Cut;
+    bob.tap("LocalPlayerInfoPanel").tap("FriendsButton").tap("DeleteFriendButton").wait(0.5f).quit();
+    bob.network() = {};
+    relaunch(bob).wait(1);
+    EXPECT_THAT(friendsOf(bob), ElementsAre());
+    EXPECT_THAT(friendsOf(relaunch(ann)), ElementsAre());
+    EXPECT_THAT(friendsOf(relaunch(bob)), ElementsAre());
+}
+
 TEST(FriendsJourney, AnInvitationMadeInARunWhoseCloudSignInFailedArrivesOnceTheCloudIsReached) {
     drive::Driver driver;
     Device& ann = named(driver, "ann");

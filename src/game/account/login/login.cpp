@@ -157,6 +157,7 @@ void Login::onLoginSuccess(const std::string& playerID) {
     cloud.addFirebaseMessagingListeners();
     cloud.addDatabaseListeners();
     cloud.sendWaitingPushes();
+    parts().friendChanges.sendWaitingChanges();
     cloud.subscribeToTopic("user_" + playerID);
     player().eraseCurrentMatchInformation();
 }
@@ -181,6 +182,7 @@ void Login::onLoginResumed() {
     parts().friendsList.catchUp();
     parts().firebaseHandler.getRejectedFriendIDsFromDB();
     parts().firebaseHandler.sendWaitingPushes();
+    parts().friendChanges.sendWaitingChanges();
     if (awaitsAccountInfo_) requestAccountInfo();
     parts().wallet.synchronise();
     parts().profile.synchronise();
