@@ -1,6 +1,7 @@
 #include "game/account/friends/friend_changes.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "engine/core/analytics.h"
 #include "game/account/account_parts.h"
@@ -55,11 +56,12 @@ bool FriendChanges::isAdding(const std::string& playerID) const {
 void FriendChanges::keep(WaitingFriendChange change, const Completion& done) {
     change.account = player().playfabID;
     WaitingFriendChanges list = waitingChanges();
-    const auto same = std::ranges::find_if(list.changes, [&](const WaitingFriendChange& other) {
-        return other.account == change.account && other.kind == change.kind && other.by == change.by &&
-               other.value == change.value;
+    // Only the last change of that player's stands for what the player wants now: an add after a removal is sent.
+    const auto last = std::ranges::find_if(list.changes | std::views::reverse, [&](const WaitingFriendChange& other) {
+        return other.account == change.account && other.value == change.value;
     });
-    if (same != list.changes.end()) {
+    if (last != list.changes.rend() && last->kind == change.kind && last->by == change.by) {
+        const auto same = std::prev(last.base());
         // The one that waits already does what this one asks.
         if (same->key.empty() && !change.key.empty()) same->key = change.key;
         storeWaitingChanges(list);
