@@ -76,6 +76,18 @@ void lag(Line& line) {
     line.player().network().delay = std::chrono::milliseconds{line.next<unsigned>()};
 }
 
+void beside(Line& line) {
+    Device& device = line.driver.device(line.next<std::string>());
+    device.shareAddressOf(line.driver.device(line.next<std::string>()));
+}
+
+void accountLink(Line& line) {
+    using Reach = server::LinkConditions::Reach;
+    const auto state = line.next<std::string>();
+    if (state != "up" && state != "cut") throw Failure("the account link is \"up\" or \"cut\"");
+    line.driver.device(line.playerName).network().accountReach = state == "up" ? Reach::Reachable : Reach::Cut;
+}
+
 void monkey(Line& line) {
     const auto seed = line.next<uint64_t>();
     const MonkeyReport report = runMonkey(line.driver, seed, line.next<float>());
@@ -101,6 +113,9 @@ const Command kCommands[] = {
     {"open", "SCENE", "the same, on that scene", open},
     {"away", "HOURS", "quit the game and launch it that much later by the calendar", stayAway},
     {"lag", "MILLISECONDS", "delay what the device sends and receives, each way", lag},
+    {"beside", "NAME OTHER", "NAME's device links from OTHER's address, as behind one router; before its first use",
+     beside},
+    {"account-link", "up|cut", "break the link to the account server, or mend it", accountLink},
     {"wait", "SECONDS", "let time pass", [](Line& line) { line.player().wait(line.next<float>()); }},
     {"wait-scene", "SCENE", "until that scene has loaded; fails after 60 s",
      [](Line& line) { line.player().waitScene(line.rest()); }},

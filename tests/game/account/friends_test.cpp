@@ -63,7 +63,7 @@ TEST_F(Friends, WhatABrokenLinkCutShortIsFinishedWhenItComesBack) {
     playerOf(cleo).deleteFriend(bobID, "", true);
     bob.wait(0.33f);
     breakLinkWhen([] { return true; });
-    EXPECT_EQ(bob.logged("Failed to remove friend"), 1);
+    EXPECT_EQ(bob.logged("A change to the friends list waits to be sent again: error 2"), 1);
     EXPECT_THAT(friendsOf(bob), ElementsAre("ann mutual"));
 }
 

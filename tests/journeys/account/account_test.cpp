@@ -179,5 +179,24 @@ TEST(AccountJourney, PurchasesMadeWithoutTheServerArePaidOnceOnBothSides) {
     EXPECT_EQ(ann.logged("Purchase Success"), 3);
 }
 
+TEST(AccountJourney, ADeviceWhoseNewAccountTheServerRefusesIsToldWhyAndWhenToTryAgain) {
+    drive::Driver driver;
+    Device& first = driver.regular("phone0");
+    for (int i = 1; i < 10; ++i) {
+        driver.device(fmt::format("phone{}", i)).shareAddressOf(first);
+        driver.regular(fmt::format("phone{}", i));
+    }
+    Device& late = driver.device("late");
+    late.shareAddressOf(first);
+    for (const char* key : {"has_seen_tutorial", "first_time_in_app"}) late.settings().setInt(key, 1);
+    driver.player("late").waitText("No account yet");
+    EXPECT_TRUE(late.shows("Too many new accounts from here; try again in 2 hours and 24 minutes"));
+    late.tap("OK");
+    if (late.has("CloseCalendarButton")) late.tap("CloseCalendarButton");
+    linkEmail(late.tap("LocalPlayerInfoPanel"), "late@example.org", "secret")
+        .waitText("Error linking e-mail:\nToo many new accounts from here; try again in 2 hours and 24 minutes");
+    late.tap("OK");
+}
+
 }  // namespace
 }  // namespace varlo::test

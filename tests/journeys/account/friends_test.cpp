@@ -175,5 +175,52 @@ TEST(FriendsJourney, AnInvitationThatCouldNotBeSentForTenMinutesIsDroppedAsTheSe
     EXPECT_EQ(ann.logged("Dropped invitations and online notices that waited too long to be sent: 1"), 1);
 }
 
+TEST(FriendsJourney, AnAcceptanceAndADeletionTappedWhileTheAccountLinkIsDownArriveLaterAlsoAfterARestart) {
+    drive::Driver driver;
+    Device& ann = named(driver, "ann");
+    Device& bob = named(driver, "bob");
+    playerOf(ann).addFriendWithPlayerID(playerOf(bob).playfabID);
+    bob.waitText("Accept ann's Friend Request?");
+    bob.network().accountReach = Reach::Cut;
+    bob.tap("AcceptButton").wait(0.5f).quit();
+    bob.network() = {};
+    relaunch(bob).wait(1);
+    EXPECT_THAT(friendsOf(ann), ElementsAre("bob mutual"));
+    EXPECT_THAT(friendsOf(bob), ElementsAre("ann mutual"));
+
+    bob.network().accountReach = Reach::Cut;
+    bob.tap("LocalPlayerInfoPanel").tap("FriendsButton").tap("DeleteFriendButton").wait(0.5f).quit();
+    bob.network() = {};
+    relaunch(bob).wait(1);
+    EXPECT_THAT(friendsOf(bob), ElementsAre());
+    EXPECT_THAT(friendsOf(relaunch(ann)), ElementsAre());
+    EXPECT_THAT(friendsOf(relaunch(bob)), ElementsAre());
+}
+
+TEST(FriendsJourney, AnInvitationMadeInARunWhoseCloudSignInFailedArrivesOnceTheCloudIsReached) {
+    drive::Driver driver;
+    Device& ann = named(driver, "ann");
+    Device& bob = named(driver, "bob");
+    befriend(ann, bob);
+    ann.quit();
+    // The cloud sign-in is lost on its way, and the login that follows it succeeds.
+    ann.network().delay = std::chrono::milliseconds{500};
+    ann.start().wait(0.1f);
+    ann.network().reach = Reach::Silent;
+    ann.wait(1);
+    ann.network() = {};
+    if (!driver.within(30, [&] { return ann.context().get<backend::Backend>().loggedIn(); }))
+        for (const auto& line : ann.logLines) std::cerr << line << "\n";
+    ASSERT_EQ(ann.logged("Error: The anonymous sign-in failed"), 1);
+
+    playerOf(ann).updateCurrentMatchInformation(false, "room", "word", "Road",
+                                                {playerOf(ann).playfabID, playerOf(bob).playfabID}, {"ann", "bob"}, 0);
+    ann.wait(10);
+    EXPECT_EQ(bob.logged("Handling New Game added no errors"), 1);
+    relaunch(ann).wait(2);
+    EXPECT_EQ(bob.logged("Handling New Game added no errors"), 1);
+    EXPECT_FALSE(ann.settings().has(account::kWaitingPushesKey));
+}
+
 }  // namespace
 }  // namespace varlo::test

@@ -43,11 +43,27 @@ bool isNews(const WaitingPush& push) {
 
 void FirebaseHandler::signIn() {
     log().info("Getting Firebase Auth");
+    signingIn_ = true;
     cloud().signInAnonymously(guarded(*this, [this](const Result<cloud::User>& user) {
+        signingIn_ = false;
         firebaseLoginSuccessful_ = static_cast<bool>(user);
         if (user) log().info("User signed in successfully: {0} ({1})", user->displayName, user->id);
         parts().login.loginToPlayFab();
         if (!user) log().error("Error: The anonymous sign-in failed: {}", user.error().message);
+    }));
+}
+
+void FirebaseHandler::signInAgain() {
+    if (firebaseLoginSuccessful_ || std::exchange(signingIn_, true)) return;
+    log().info("Getting Firebase Auth again");
+    cloud().signInAnonymously(guarded(*this, [this](const Result<cloud::User>& user) {
+        signingIn_ = false;
+        if (!user) return log().warning("The anonymous sign-in failed again: {}", user.error().message);
+        firebaseLoginSuccessful_ = true;
+        log().info("User signed in successfully: {0} ({1})", user->displayName, user->id);
+        if (!backend().loggedIn()) return;
+        addDatabaseListeners();
+        sendWaitingPushes();
     }));
 }
 
@@ -120,18 +136,23 @@ void FirebaseHandler::addJSONToDatabase(const Path& path, const std::string& jso
 }
 
 void FirebaseHandler::push(const Path& path, const std::string& value) {
-    if (!firebaseLoginSuccessful_) return;
+    keep(path, value, false);
+}
+
+void FirebaseHandler::keep(const Path& path, const std::string& value, bool mayBeThere) {
     const auto minute = std::chrono::floor<std::chrono::minutes>(player().service<Clock>().utcNow());
     WaitingPushes list = waitingPushes();
     const int serial = list.pushes.empty() ? 1 : list.pushes.back().serial + 1;
     list.pushes.push_back({serial, player().playfabID, path.section, path.owner, value,
-                           static_cast<int>(minute.time_since_epoch().count())});
+                           static_cast<int>(minute.time_since_epoch().count()), mayBeThere});
     storeWaitingPushes(list);
+    // Without a cloud session it waits for the next one, in this run or the next.
+    if (!firebaseLoginSuccessful_) return signInAgain();
     send(list.pushes.back());
 }
 
 void FirebaseHandler::sendWaitingPushes() {
-    if (!firebaseLoginSuccessful_) return;
+    if (!firebaseLoginSuccessful_) return signInAgain();
     const auto minute = std::chrono::floor<std::chrono::minutes>(player().service<Clock>().utcNow());
     WaitingPushes list = waitingPushes();
     const auto stale = std::ranges::remove_if(list.pushes, [&](const WaitingPush& push) {
@@ -154,7 +175,8 @@ void FirebaseHandler::send(const WaitingPush& push) {
                      guarded(*this, [this, serial](const Result<std::string>& key) { onPushAnswered(serial, key); }));
     };
     if (!push.sent) return sendIt();
-    // It may have arrived before its answer was lost; the writer sees its own entries of another's node.
+    // It may have arrived before its answer was lost, or be one that goes only once; the writer sees its own entries
+    // of another's node.
     cloud().read(path,
                  guarded(*this, [this, sendIt, serial = push.serial, value = push.value](const Result<Snapshot>& node) {
                      if (!node) return onPushAnswered(serial, node.error());
@@ -212,8 +234,7 @@ void FirebaseHandler::getConfirmedFriendsForPlayer(const std::string& playerID) 
 }
 
 void FirebaseHandler::addPotentialRequestToDB(const std::string& otherID) {
-    pushOnce({cloud::kFriendRequests, otherID}, player().playfabID + "," + player().playerName,
-             "Error: Error Getting Firebase Potential Request Data");
+    pushOnce({cloud::kFriendRequests, otherID}, player().playfabID + "," + player().playerName);
 }
 
 void FirebaseHandler::addAcceptedToDB(const std::string& otherID, const std::string& requestKey) {
@@ -223,16 +244,12 @@ void FirebaseHandler::addAcceptedToDB(const std::string& otherID, const std::str
 }
 
 void FirebaseHandler::addRejectRequestToDB(const std::string& otherID, const std::string& requestKey) {
-    pushOnce({cloud::kFriendRejections, otherID}, player().playfabID, kRejectionsUnread);
+    pushOnce({cloud::kFriendRejections, otherID}, player().playfabID);
     removeFriendRequest(requestKey);
 }
 
-void FirebaseHandler::pushOnce(const Path& path, const std::string& value, const char* failure) {
-    if (!firebaseLoginSuccessful_) return;
-    cloud().read(path, forThisAccount([this, path, value, failure](const Result<Snapshot>& node) {
-                     if (!node) log().error("{}", failure);
-                     if (!node || std::ranges::count(node->children, value, &Child::value) == 0) push(path, value);
-                 }));
+void FirebaseHandler::pushOnce(const Path& path, const std::string& value) {
+    keep(path, value, true);
 }
 
 void FirebaseHandler::removeFriendRequest(const std::string& key) {

@@ -9,7 +9,7 @@
 namespace varlo::account {
 
 /// The player's adapter to the cloud database, where players leave each other requests, answers and invitations, and
-/// to push messaging. Unless the sign-in has succeeded, no database operation does anything.
+/// to push messaging. Unless the sign-in has succeeded, no database operation does anything but keep the pushes.
 class FirebaseHandler : public AccountPart {
 public:
     using AccountPart::AccountPart;
@@ -28,8 +28,9 @@ public:
     void addDatabaseListeners();
     void addJSONToDatabase(const cloud::Path& path, const std::string& json);
     /// Every push of the player's goes this way. It is kept on the device before it is sent, and sent again while the
-    /// database refuses it for the moment or cannot be reached, also after a restart, until the database has taken it
-    /// or refuses it for good: what a player did is not lost to a limit or a break.
+    /// database refuses it for the moment or cannot be reached, or while the cloud sign-in has not succeeded, also
+    /// after a restart, until the database has taken it or refuses it for good: what a player did is not lost to a
+    /// limit or a break.
     void push(const cloud::Path& path, const std::string& value);
     /// Sends again what the account that is logged in left waiting: after each login and each return of the link.
     void sendWaitingPushes();
@@ -58,7 +59,11 @@ private:
     cloud::Path own(const char* section) const { return {section, player().playfabID}; }
     void listen(const char* section, ChildHandler handler);
     void readEach(const cloud::Path& path, const char* failure, ChildHandler handler);
-    void pushOnce(const cloud::Path& path, const std::string& value, const char* failure);
+    /// Unless a child of the node holds the same value already.
+    void pushOnce(const cloud::Path& path, const std::string& value);
+    void keep(const cloud::Path& path, const std::string& value, bool mayBeThere);
+    /// A cloud session for a run whose first sign-in failed; the backend login does not wait for it.
+    void signInAgain();
     void onRequest(const cloud::Child& child);
     void onRejection(const cloud::Child& child);
     void onInvitation(const Result<cloud::Child>& child);
@@ -68,6 +73,7 @@ private:
     void storeWaitingPushes(const WaitingPushes& list);
 
     bool firebaseLoginSuccessful_ = false;
+    bool signingIn_ = false;
     bool tokenRequested_ = false;
     bool firebaseMessagingInitialized_ = false;
     std::string tmpTopicSubscription_;

@@ -1,5 +1,8 @@
 #include "game/account/friends/friend_changes.h"
 
+#include <algorithm>
+#include <ranges>
+
 #include "engine/core/analytics.h"
 #include "game/account/account_parts.h"
 #include "game/account/settings_keys.h"
@@ -9,6 +12,24 @@ namespace varlo::account {
 namespace {
 
 using backend::Identifier;
+using Kind = WaitingFriendChange::Kind;
+
+/// Try again after a refusal for the moment that a broken link did not cause.
+constexpr float kRetryDelay = 5;
+
+/// The server did not take it, and a later try may succeed; anything else it refused for good.
+bool refusedForNow(const ServiceError& error) {
+    switch (error.number) {
+        case ServiceError::NotConnected:
+        case ServiceError::ConnectionLost:
+        case ServiceError::NotAuthenticated:
+        case ServiceError::TooManyRequests:
+        case ServiceError::ServerFault:
+            return true;
+        default:
+            return false;
+    }
+}
 
 bool isName(Identifier by) {
     return by == Identifier::DisplayName || by == Identifier::Username;
@@ -22,31 +43,177 @@ std::string analyticsSuffix(Identifier by) {
 }  // namespace
 
 void FriendChanges::addFriend(Identifier by, const std::string& value, const Completion& done) {
-    if (!backend().loggedIn()) return complete(done, false);
-    backend().addFriend(by, value, guarded(*this, [this, by, value, done](const Result<>& added) {
-                            if (added) return onAddFriendSuccess(by, value, done);
-                            onAddFriendFail(by, value, done, added.error());
-                        }));
+    keep({.kind = Kind::Add, .by = by, .value = value}, done);
 }
 
-void FriendChanges::onAddFriendFail(Identifier by, const std::string& value, const Completion& done,
-                                    const ServiceError& error) {
-    log().error("Error: Failed to add friend:{}", error.message);
-    if (isName(by)) return addFriend(Identifier::PlayerId, value, done);
-    complete(done, false);
+bool FriendChanges::isAdding(const std::string& playerID) const {
+    return std::ranges::any_of(waitingChanges().changes, [&](const WaitingFriendChange& change) {
+        return change.account == player().playfabID && change.kind == Kind::Add && change.by == Identifier::PlayerId &&
+               change.value == playerID;
+    });
 }
 
-void FriendChanges::onAddFriendSuccess(Identifier by, const std::string& value, const Completion& done) {
+void FriendChanges::keep(WaitingFriendChange change, const Completion& done) {
+    change.account = player().playfabID;
+    WaitingFriendChanges list = waitingChanges();
+    // Only the last change of that player's stands for what the player wants now: an add after a removal is sent.
+    const auto last = std::ranges::find_if(list.changes | std::views::reverse, [&](const WaitingFriendChange& other) {
+        return other.account == change.account && other.value == change.value;
+    });
+    if (last != list.changes.rend() && last->kind == change.kind && last->by == change.by) {
+        const auto same = std::prev(last.base());
+        // The one that waits already does what this one asks.
+        if (same->key.empty() && !change.key.empty()) same->key = change.key;
+        storeWaitingChanges(list);
+        complete(done, true);
+        return send(*same);
+    }
+    // One who waits for the answer is told at once, and may try again; the others' changes go when they can.
+    if (done && !backend().loggedIn()) return complete(done, false);
+    change.serial = list.changes.empty() ? 1 : list.changes.back().serial + 1;
+    list.changes.push_back(change);
+    storeWaitingChanges(list);
+    if (done) completions_[change.serial] = done;
+    send(change);
+}
+
+void FriendChanges::sendWaitingChanges() {
+    for (const WaitingFriendChange& change : waitingChanges().changes)
+        if (change.account == player().playfabID) send(change);
+}
+
+void FriendChanges::send(const WaitingFriendChange& change) {
+    if (!backend().loggedIn()) {
+        // It goes when the login is back; what the player asked for is kept.
+        if (change.kind == Kind::Add) log().warning("A friend add waits for the server: {}", change.value);
+        return complete(takeCompletion(change.serial), true);
+    }
+    if (!changesInFlight_.insert(change.serial).second) return;
+    const int serial = change.serial;
+    if (change.kind == Kind::Add) {
+        return backend().addFriend(change.by, change.value, guarded(*this, [this, serial](const Result<>& added) {
+                                       onAddAnswered(serial, added);
+                                   }));
+    }
+    backend().removeFriend(
+        change.value, guarded(*this, [this, serial](const Result<>& removal) { onRemoveAnswered(serial, removal); }));
+}
+
+std::optional<WaitingFriendChange> FriendChanges::answered(int serial) {
+    changesInFlight_.erase(serial);
+    const WaitingFriendChanges list = waitingChanges();
+    const auto change = std::ranges::find(list.changes, serial, &WaitingFriendChange::serial);
+    // It stays for the account that made it, which may log in again.
+    if (change == list.changes.end() || change->account != player().playfabID) return std::nullopt;
+    return *change;
+}
+
+void FriendChanges::onAddAnswered(int serial, const Result<>& added) {
+    auto change = answered(serial);
+    if (!change) return;
+    // An add whose answer was lost may have been taken.
+    if (added || (change->sent && added.failedWith(ServiceError::AlreadyFriends))) return onAdded(*change, added);
+    if (refusedForNow(added.error())) return waitToSendAgain(*change, added.error());
+    log().error("Error: Failed to add friend:{}", added.error().message);
+    if (isName(change->by)) {
+        change->by = Identifier::PlayerId;
+        update(*change);
+        return send(*change);
+    }
+    drop(serial);
+    complete(takeCompletion(serial), false);
+}
+
+void FriendChanges::onAdded(WaitingFriendChange change, const Result<>& added) {
+    // Until the look-up has answered, so that the request or the acceptance that follows is not lost.
+    change.sent = true;
+    if (!change.key.empty()) {
+        const auto request = parts().friendsList.takeRequest(change.value);
+        parts().firebaseHandler.addAcceptedToDB(change.value, request ? request->firebaseDataID : change.key);
+        change.key.clear();
+    }
+    update(change);
+    if (added) onAddFriendSuccess(change.by, takeCompletion(change.serial));
+    getNewFriendDataInfo(change);
+}
+
+void FriendChanges::onRemoveAnswered(int serial, const Result<>& removal) {
+    const auto change = answered(serial);
+    if (!change) return;
+    if (!removal && refusedForNow(removal.error())) return waitToSendAgain(*change, removal.error());
+    drop(serial);
+    rejectedFriendIDs_.erase(change->value);
+    if (!removal) log().error("Error: Failed to remove friend:{}", removal.error().message);
+    // One who is not on the backend's list is as removed as can be. Left standing, the record would end a later
+    // friendship.
+    if (removal || removal.failedWith(ServiceError::NotFriends)) onRemoveFriendSuccess(change->value, change->key);
+}
+
+void FriendChanges::waitToSendAgain(WaitingFriendChange change, const ServiceError& error) {
+    // A refusal that the player is waiting to read is told, unless the server may have taken the add already.
+    const Completion done = takeCompletion(change.serial);
+    if (done && error.number != ServiceError::ConnectionLost) {
+        log().error("Error: Failed to add friend:{}", error.message);
+        drop(change.serial);
+        return done(false);
+    }
+    complete(done, true);
+    log().warning("A change to the friends list waits to be sent again: {}", error.report());
+    if (error.number == ServiceError::ConnectionLost) change.sent = true;
+    update(change);
+    // A broken link sends it again when the login is back.
+    if (error.number == ServiceError::NotConnected || error.number == ServiceError::ConnectionLost) return;
+    if (std::exchange(retryAhead_, true)) return;
+    player().after(kRetryDelay, guarded(*this, [this] {
+                       retryAhead_ = false;
+                       sendWaitingChanges();
+                   }));
+}
+
+Completion FriendChanges::takeCompletion(int serial) {
+    auto done = completions_.extract(serial);
+    return done ? std::move(done.mapped()) : Completion{};
+}
+
+WaitingFriendChanges FriendChanges::waitingChanges() const {
+    const auto list = WaitingFriendChanges::fromJson(settings().getString(kWaitingFriendChangesKey));
+    if (!list) log().error("Error: The friend changes waiting for the server could not be read, and are dropped");
+    return list.value_or(WaitingFriendChanges{});
+}
+
+void FriendChanges::storeWaitingChanges(const WaitingFriendChanges& list) {
+    if (list.changes.empty()) return settings().remove(kWaitingFriendChangesKey);
+    settings().setString(kWaitingFriendChangesKey, list.toJson());
+}
+
+void FriendChanges::update(const WaitingFriendChange& change) {
+    WaitingFriendChanges list = waitingChanges();
+    const auto stored = std::ranges::find(list.changes, change.serial, &WaitingFriendChange::serial);
+    if (stored == list.changes.end()) return;
+    *stored = change;
+    storeWaitingChanges(list);
+}
+
+void FriendChanges::drop(int serial) {
+    WaitingFriendChanges list = waitingChanges();
+    std::erase_if(list.changes, [serial](const WaitingFriendChange& change) { return change.serial == serial; });
+    storeWaitingChanges(list);
+}
+
+void FriendChanges::onAddFriendSuccess(Identifier by, const Completion& done) {
     const int invited = match::addSaturating(settings().getInt(keys::kFriendsInvited), 1);
     settings().setInt(keys::kFriendsInvited, invited);
     analytics().send("Friends Invited", {{"Number", invited}});
     analytics().send("Friend added via " + analyticsSuffix(by));
     complete(done, true);
-    getNewFriendDataInfo(by, value);
 }
 
-void FriendChanges::getNewFriendDataInfo(Identifier by, const std::string& value) {
-    backend().getAccountInfo(by, value, forThisAccount([this](const Result<backend::AccountInfo>& account) {
+void FriendChanges::getNewFriendDataInfo(const WaitingFriendChange& change) {
+    backend().getAccountInfo(change.by, change.value,
+                             forThisAccount([this, change](const Result<backend::AccountInfo>& account) {
+                                 if (!account && refusedForNow(account.error()))
+                                     return waitToSendAgain(change, account.error());
+                                 drop(change.serial);
                                  if (!account) return log().error("Error: Failed to get user data");
                                  onGetNewFriendDataSuccess(*account);
                              }));
@@ -72,11 +239,8 @@ void FriendChanges::onGetNewFriendDataSuccess(const backend::AccountInfo& accoun
 }
 
 void FriendChanges::acceptFriendRequest(const std::string& playerID, const std::string& keyForData) {
-    addFriend(Identifier::PlayerId, playerID, [this, playerID, keyForData](bool added) {
-        if (!added) return;
-        const auto request = parts().friendsList.takeRequest(playerID);
-        parts().firebaseHandler.addAcceptedToDB(playerID, request ? request->firebaseDataID : keyForData);
-    });
+    const SocialFriend* request = parts().friendsList.request(playerID);
+    keep({.kind = Kind::Add, .value = playerID, .key = request ? request->firebaseDataID : keyForData}, {});
 }
 
 void FriendChanges::rejectFriendRequest(const std::string& playerID, const std::string& keyForData) {
@@ -91,7 +255,6 @@ void FriendChanges::rejectFriendRequest(const std::string& playerID, const std::
 }
 
 void FriendChanges::deleteFriend(const std::string& playerID, const std::string& firebaseID, bool sendRemote) {
-    if (!backend().loggedIn()) return;
     if (sendRemote) parts().firebaseHandler.addRejectRequestToDB(playerID, "");
     removeFriendByPlayFabID(playerID, firebaseID);
 }
@@ -101,14 +264,7 @@ void FriendChanges::addRejectedFriendID(const std::string& playerID, const std::
 }
 
 void FriendChanges::removeFriendByPlayFabID(const std::string& playerID, const std::string& rejectionKey) {
-    backend().removeFriend(playerID, forThisAccount([this, playerID, rejectionKey](const Result<>& removal) {
-                               rejectedFriendIDs_.erase(playerID);
-                               if (!removal) log().error("Error: Failed to remove friend:{}", removal.error().message);
-                               // One who is not on the backend's list is as removed as can be. Left standing, the
-                               // record would end a later friendship.
-                               if (removal || removal.failedWith(ServiceError::NotFriends))
-                                   onRemoveFriendSuccess(playerID, rejectionKey);
-                           }));
+    keep({.kind = Kind::Remove, .value = playerID, .key = rejectionKey}, {});
 }
 
 void FriendChanges::onRemoveFriendSuccess(const std::string& playerID, const std::string& rejectionKey) {

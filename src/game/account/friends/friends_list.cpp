@@ -115,7 +115,8 @@ void FriendsList::onFailedToGetUserData(const ServiceError& error) {
 void FriendsList::onSuccessFullyGotFriendInfo(const std::string& playerID, const backend::UserData& data) {
     if (SocialFriend* entry = find(playerID)) {
         parts().invitations.extractDataForFriend(data, *entry);
-        if (entry->isIncoming()) showFriendRequestPanel(*entry);
+        // A request that the player has accepted while the server was away is not asked again.
+        if (entry->isIncoming() && !parts().friendChanges.isAdding(playerID)) showFriendRequestPanel(*entry);
     }
     shell::HomeSceneInputHandler::GamesLoadedForFirstTime(player().context()) = true;
     parts().firebaseHandler.getConfirmedFriendsForPlayer(playerID);
@@ -182,6 +183,11 @@ void FriendsList::presentRequest(const SocialFriend& request) {
 std::optional<SocialFriend> FriendsList::takeRequest(const std::string& playerID) {
     auto request = requests_.extract(playerID);
     return request ? std::optional{std::move(request.mapped())} : std::nullopt;
+}
+
+const SocialFriend* FriendsList::request(const std::string& playerID) const {
+    const auto request = requests_.find(playerID);
+    return request == requests_.end() ? nullptr : &request->second;
 }
 
 void FriendsList::showFriendRequestPanel(const SocialFriend& potentialFriend) {

@@ -36,6 +36,8 @@ public:
     void presentRequest(const SocialFriend& request);
     /// The unanswered request of that player, which is then forgotten.
     std::optional<SocialFriend> takeRequest(const std::string& playerID);
+    /// The same, which stays; null when there is none.
+    const SocialFriend* request(const std::string& playerID) const;
     void showFriendRequestPanel(const SocialFriend& potentialFriend);
     void onRemoteFriendAcceptedRequest(const std::string& playerID);
     void onReceivedFriendsConfirmedFriends(const std::string& friendID, const std::vector<std::string>& confirmed);

@@ -48,7 +48,10 @@ void AccountLinks::linkEmailAccount(const std::string& email, const std::string&
     const auto attempt = std::make_shared<EmailAttempt>(lowerCase(email), password, done);
     // A device that a password reset signed out has only its address to go by.
     if (parts().login.deviceSignedOut()) return logInWithEmail(attempt);
-    if (!backend().loggedIn()) return complete(done, false, false, "Not connected");
+    if (!backend().loggedIn()) {
+        const std::string& refusal = parts().login.signUpRefusal();
+        return complete(done, false, false, refusal.empty() ? "Not connected" : refusal);
+    }
     backend().addUsernamePassword(player().playfabID, attempt->email, password,
                                   guarded(*this, [this, attempt](const Result<>& link) {
                                       if (!link) return onEmailRefused(attempt, link.error());

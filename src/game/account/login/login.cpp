@@ -47,6 +47,10 @@ void Login::loginToPlayFab() {
                                       if (login.failedWith(ServiceError::DeviceLinkRemoved)) return onDeviceSignedOut();
                                       if (!createAccount && login.failedWith(ServiceError::AccountNotFound))
                                           return signUpAgain(kind);
+                                      if (createAccount && login.failedWith(ServiceError::TooManyRequests)) {
+                                          signUpRefusal_ = login.error().message;
+                                          owesRefusalNotice_ = true;
+                                      }
                                       onLoginAnswered(login);
                                   }));
     } else if (device.platform == PlatformKind::Editor) {
@@ -67,6 +71,7 @@ void Login::listenToBackend() {
         // The account screen asks for the password itself.
         if (scene == scenes::kAccount) owesNotice_ = false;
         showSignedOutNotice();
+        showSignUpRefusal();
     });
 }
 
@@ -87,6 +92,17 @@ void Login::onDeviceSignedOut() {
     shell::removeLoadingPanel(world());
     player().updatePlayerInfoIfHome();
     showSignedOutNotice();
+}
+
+void Login::showSignUpRefusal() {
+    const std::string& scene = world().sceneName();
+    if (!owesRefusalNotice_ || scenes::isMatch(scene) || scene == scenes::kColorSelection || world().sceneLoadPending())
+        return;
+    if (!net::showFailurePopup(world(), "No account yet",
+                               "The server could not make an account for this device: " + signUpRefusal_ +
+                                   ". You can play on meanwhile; start the game again then to go online."))
+        return;
+    owesRefusalNotice_ = false;
 }
 
 void Login::showSignedOutNotice() {
@@ -142,7 +158,8 @@ void Login::switchTo(const std::string& playerID) {
 void Login::onLoginSuccess(const std::string& playerID) {
     log().info("PlayFab Login Succcessful");
     loginTries_ = 0;
-    deviceSignedOut_ = owesNotice_ = false;
+    deviceSignedOut_ = owesNotice_ = owesRefusalNotice_ = false;
+    signUpRefusal_.clear();
     settings().setInt(keys::kHasLoggedIn, 1);
     settings().setString(keys::kAccountId, playerID);
     const std::string formerID = std::exchange(player().playfabID, playerID);
@@ -157,6 +174,7 @@ void Login::onLoginSuccess(const std::string& playerID) {
     cloud.addFirebaseMessagingListeners();
     cloud.addDatabaseListeners();
     cloud.sendWaitingPushes();
+    parts().friendChanges.sendWaitingChanges();
     cloud.subscribeToTopic("user_" + playerID);
     player().eraseCurrentMatchInformation();
 }
@@ -166,6 +184,7 @@ void Login::onLoginFailure(const ServiceError& error) {
     log().error("{}", error.report());
     shell::removeLoadingPanel(world());
     player().updatePlayerInfoIfHome();
+    showSignUpRefusal();
     // The game plays on without a login that failed at launch. One that the server ended is made again while the
     // server may only be passing through a break.
     if (loginTries_ == 0 || loginTries_ >= kMostLoginTries || !isPassing(error)) return;
@@ -181,6 +200,7 @@ void Login::onLoginResumed() {
     parts().friendsList.catchUp();
     parts().firebaseHandler.getRejectedFriendIDsFromDB();
     parts().firebaseHandler.sendWaitingPushes();
+    parts().friendChanges.sendWaitingChanges();
     if (awaitsAccountInfo_) requestAccountInfo();
     parts().wallet.synchronise();
     parts().profile.synchronise();

@@ -17,6 +17,9 @@ public:
     void setPlayerName(const std::string& name, const Completion& done);
     /// A password reset has signed this device out of its account, which takes it back only with the new password.
     bool deviceSignedOut() const { return deviceSignedOut_; }
+    /// What the server said when it refused to make this device's account, in the server's words; empty when it has
+    /// not.
+    const std::string& signUpRefusal() const { return signUpRefusal_; }
 
 private:
     bool getHasUserAccountForPlayFab();
@@ -30,6 +33,8 @@ private:
     void onDeviceSignedOut();
     /// Not in a match or its pre-game room, nor over a scene that is about to go.
     void showSignedOutNotice();
+    /// Once, at the first screen where it can be read.
+    void showSignUpRefusal();
     void onLoginSuccess(const std::string& playerID);
     void onLoginFailure(const ServiceError& error);
     void onLoginResumed();
@@ -49,6 +54,8 @@ private:
     bool awaitsAccountInfo_ = false;
     /// The account was made again in this run, and takes this device's profile.
     bool signedUpAgain_ = false;
+    std::string signUpRefusal_;
+    bool owesRefusalNotice_ = false;
 };
 
 }  // namespace varlo::account
