@@ -47,6 +47,13 @@ struct ServiceError {
     int number = ServerFault;
     std::string message;
 
+    /// Refused for the moment: the same request may well be taken if it is made again later.
+    bool passes() const {
+        return number == NotConnected || number == ConnectionLost || number == TooManyRequests || number == ServerFault;
+    }
+    /// The same, or the session has ended and the next login lets it through.
+    bool passesByTheNextLogin() const { return passes() || number == NotAuthenticated; }
+
     /// The number and the message, for the log.
     std::string report() const { return "error " + std::to_string(number) + ": " + message; }
 };

@@ -21,20 +21,6 @@ constexpr float kPushRetryDelay = 5;
 /// What the server keeps of an invitation or an online notice; one older than that is of no use to anybody.
 constexpr std::chrono::minutes kNewsLifetime{10};
 
-/// The database did not take it, and a later try may succeed; anything else it refused for good.
-bool refusedForNow(const ServiceError& error) {
-    switch (error.number) {
-        case ServiceError::NotConnected:
-        case ServiceError::ConnectionLost:
-        case ServiceError::NotAuthenticated:
-        case ServiceError::TooManyRequests:
-        case ServiceError::ServerFault:
-            return true;
-        default:
-            return false;
-    }
-}
-
 bool isNews(const WaitingPush& push) {
     return push.section == cloud::kNotificationsQueue || push.section == cloud::kIsOnlineQueue;
 }
@@ -190,7 +176,7 @@ void FirebaseHandler::onPushAnswered(int serial, const Result<std::string>& key)
     WaitingPushes list = waitingPushes();
     const auto push = std::ranges::find(list.pushes, serial, &WaitingPush::serial);
     if (push == list.pushes.end()) return;
-    if (key || !refusedForNow(key.error())) {
+    if (key || !key.error().passesByTheNextLogin()) {
         if (!key)
             log().error("Error: The cloud database refused an entry for {}: {}", push->section, key.error().report());
         list.pushes.erase(push);

@@ -17,20 +17,6 @@ using Kind = WaitingFriendChange::Kind;
 /// Try again after a refusal for the moment that a broken link did not cause.
 constexpr float kRetryDelay = 5;
 
-/// The server did not take it, and a later try may succeed; anything else it refused for good.
-bool refusedForNow(const ServiceError& error) {
-    switch (error.number) {
-        case ServiceError::NotConnected:
-        case ServiceError::ConnectionLost:
-        case ServiceError::NotAuthenticated:
-        case ServiceError::TooManyRequests:
-        case ServiceError::ServerFault:
-            return true;
-        default:
-            return false;
-    }
-}
-
 bool isName(Identifier by) {
     return by == Identifier::DisplayName || by == Identifier::Username;
 }
@@ -113,7 +99,7 @@ void FriendChanges::onAddAnswered(int serial, const Result<>& added) {
     if (!change) return;
     // An add whose answer was lost may have been taken.
     if (added || (change->sent && added.failedWith(ServiceError::AlreadyFriends))) return onAdded(*change, added);
-    if (refusedForNow(added.error())) return waitToSendAgain(*change, added.error());
+    if (added.error().passesByTheNextLogin()) return waitToSendAgain(*change, added.error());
     log().error("Error: Failed to add friend:{}", added.error().message);
     if (isName(change->by)) {
         change->by = Identifier::PlayerId;
@@ -140,7 +126,7 @@ void FriendChanges::onAdded(WaitingFriendChange change, const Result<>& added) {
 void FriendChanges::onRemoveAnswered(int serial, const Result<>& removal) {
     const auto change = answered(serial);
     if (!change) return;
-    if (!removal && refusedForNow(removal.error())) return waitToSendAgain(*change, removal.error());
+    if (!removal && removal.error().passesByTheNextLogin()) return waitToSendAgain(*change, removal.error());
     drop(serial);
     rejectedFriendIDs_.erase(change->value);
     if (!removal) log().error("Error: Failed to remove friend:{}", removal.error().message);
@@ -211,7 +197,7 @@ void FriendChanges::onAddFriendSuccess(Identifier by, const Completion& done) {
 void FriendChanges::getNewFriendDataInfo(const WaitingFriendChange& change) {
     backend().getAccountInfo(change.by, change.value,
                              forThisAccount([this, change](const Result<backend::AccountInfo>& account) {
-                                 if (!account && refusedForNow(account.error()))
+                                 if (!account && account.error().passesByTheNextLogin())
                                      return waitToSendAgain(change, account.error());
                                  drop(change.serial);
                                  if (!account) return log().error("Error: Failed to get user data");

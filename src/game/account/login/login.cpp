@@ -23,12 +23,6 @@ constexpr int kMostNameTries = 3;
 constexpr int kMostLoginTries = 5;
 constexpr float kLoginRetryDelay = 10;  // seconds
 
-/// What may pass by itself before the next try.
-bool isPassing(const ServiceError& error) {
-    return error.number == ServiceError::NotConnected || error.number == ServiceError::ConnectionLost ||
-           error.number == ServiceError::TooManyRequests || error.number == ServiceError::ServerFault;
-}
-
 std::optional<DeviceKind> phoneKind(PlatformKind platform) {
     if (platform == PlatformKind::Android) return DeviceKind::Android;
     if (platform == PlatformKind::IOS) return DeviceKind::IOS;
@@ -187,7 +181,7 @@ void Login::onLoginFailure(const ServiceError& error) {
     showSignUpRefusal();
     // The game plays on without a login that failed at launch. One that the server ended is made again while the
     // server may only be passing through a break.
-    if (loginTries_ == 0 || loginTries_ >= kMostLoginTries || !isPassing(error)) return;
+    if (loginTries_ == 0 || loginTries_ >= kMostLoginTries || !error.passes()) return;
     const auto tryAgain = guarded(*this, [this] {
         // The player may have logged in by e-mail meanwhile.
         if (!backend().loggedIn()) logInAgain();
