@@ -376,6 +376,21 @@ TEST_F(Wallet, ARefundLostWithTheLinkReachesTheServerOnceEvenWhereTheFeeLeftItNo
     }
 }
 
+TEST_F(Wallet, TheDebugResetForgetsTheOrdersAndGroupsThatItHeld) {
+    playerOf(ann).addCoins(60);
+    goOffline();
+    buy(30, "CN", "Cat", "ProfilePicture", "1.0.2");
+    buy(15, "CN", "1", "Chat");
+    playerOf(ann).resetPurchases();
+    EXPECT_FALSE(playerOf(ann).hasItem("Cat"));
+
+    buy(15, "CN", "2", "Chat");
+    EXPECT_EQ(ann.settings().getString("unlocked_chats"), "0,2");
+    const std::vector<account::Order> orders = ordersOf(ann);
+    ASSERT_EQ(orders.size(), 1U);
+    EXPECT_EQ(orders[0].item.item_id, "2");
+}
+
 TEST_F(Wallet, TheCoinsOfAnExchangeReachTheServerOnceWhereverTheLinkBreaks) {
     for (const bool relaunches : {false, true}) {
         SCOPED_TRACE(relaunches ? "after a relaunch" : "once the link is back");
