@@ -376,6 +376,27 @@ TEST_F(Wallet, ARefundLostWithTheLinkReachesTheServerOnceEvenWhereTheFeeLeftItNo
     }
 }
 
+TEST_F(Wallet, AFeeOwedBackBeforeItsAnswerCameIsGivenBackOnceItsReceiptComes) {
+    playerOf(ann).addCoins(10);
+    ann.wait(0.5f).network() = {.delay = 200ms};
+    const auto fee = std::make_shared<account::RoomFee>(account::RoomFee{.roomID = 1, .cost = 10});
+    playerOf(ann).payForRoom(fee, {});
+    // The fee has reached the server and its answer is lost; its match ends in "Connection Error", which owes it back.
+    ann.wait(0.3f).network().reach = Reach::Cut;
+    playerOf(ann.wait(0.1f)).refundRoomFee(fee);
+
+    // The next login asks for the fee again and has its receipt; what follows it is lost.
+    ann.network() = {.delay = 200ms};
+    driver.waitUntil("the receipt", [&] { return fee->state == account::RoomFee::State::Refunded; });
+    ann.network().reach = Reach::Cut;
+    ann.wait(0.5f).network() = {};
+
+    const backend::Inventory inventory = inventoryOnServer(relaunch(ann));
+    EXPECT_EQ(inventory.currencies.at("CN"), 10);
+    EXPECT_EQ(playerOf(ann).playerCoins, 10);
+    EXPECT_TRUE(ordersOf(ann).empty());
+}
+
 TEST_F(Wallet, TheDebugResetForgetsTheOrdersAndGroupsThatItHeld) {
     playerOf(ann).addCoins(60);
     goOffline();
