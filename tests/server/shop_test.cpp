@@ -17,8 +17,29 @@ struct ShopTest : testing::Test {
     const backend::Purchase fee{"Level_1", "CN", 10, "1.0.2"};
     VirtualClock clock;
     Database database{{}};
-    Shop shop{database, {{ball.itemId, {ball}}, {fee.itemId, {fee, true}}}, clock};
+    Shop shop{database, {{ball.itemId, {ball}}, {fee.itemId, {fee, true, 0, true}}}, clock};
 };
+
+TEST_F(ShopTest, AFeeIsGivenBackOnceHoweverOftenItsOrderIsTakenBack) {
+    shop.addCurrency("ann", "CN", 40);
+    shop.buy("ann", fee, "fee");
+    shop.buy("ann", ball, "ball");
+    for (int asked = 0; asked < 2; ++asked) {
+        const backend::Receipt receipt = shop.takeBack("ann", "fee");
+        EXPECT_EQ(receipt.itemId, "Level_1");
+        EXPECT_EQ(receipt.unitPrice, 10);
+        EXPECT_EQ(shop.inventory("ann").currencies.at("CN"), 10);
+    }
+    // The fee is still known as paid: sent again, it is answered and costs nothing.
+    EXPECT_EQ(shop.buy("ann", fee, "fee").unitPrice, 10);
+    EXPECT_EQ(shop.inventory("ann").currencies.at("CN"), 10);
+
+    // Nothing but a fee is given back, and only to its own account.
+    for (const auto& [account, order] : {std::pair{"ann", "ball"}, {"ann", "never"}, {"bea", "fee"}, {"ann", ""}})
+        EXPECT_THROW(shop.takeBack(account, order), std::exception) << account << " " << order;
+    EXPECT_EQ(shop.inventory("ann").currencies.at("CN"), 10);
+    EXPECT_THROW(shop.buy("ann", {"taken back: Level_1", "CN", -10, "1.0.2"}, "forged"), std::exception);
+}
 
 TEST_F(ShopTest, ARepeatedOrderIsAnsweredAsTheFirstEvenAfterThePriceHasChanged) {
     shop.addCurrency("ann", "CN", 50);

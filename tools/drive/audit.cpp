@@ -47,6 +47,10 @@ void Audit::checkWallet() {
     const auto* player = account::PlayerHandler::find(device_.world());
     if (!player) return;
     const int coins = player->playerCoins;
+    const int tickets = player->playerTicketsGold;
+    if (tickets > tickets_.value_or(tickets)) leftHere_[backend::kGoldTickets] += tickets - *tickets_;
+    const bool spentTicket = tickets < tickets_.value_or(tickets);
+    tickets_ = tickets;
     if (coins == coins_ && device_.world().frameCount() % kFramesPerInventory != 0) return;
 
     if (coins < 0 || coins != device_.settings().getInt("player_coins"))
@@ -54,32 +58,43 @@ void Audit::checkWallet() {
     const std::set<std::string> before = std::exchange(items_, ownedItems());
     for (const std::string& item : before)
         if (!items_.contains(item)) device_.fail("it lost the item " + item);
-    if (coins_ && coins != *coins_) checkCoins(coins - *coins_, items_.size() > before.size());
+    if (coins_ && coins != *coins_ && !checkCoins(coins - *coins_, items_.size() > before.size(), spentTicket) &&
+        coins > *coins_)
+        leftHere_[backend::kCoins] += coins - *coins_;
     coins_ = coins;
 }
 
-void Audit::checkCoins(int change, bool gainedItem) {
-    if (change == kSmallReward || (change < 0 && gainedItem)) return;
-    // A match takes its fee once, and then pays a prize or a refund once.
+bool Audit::checkCoins(int change, bool gainedItem, bool spentTicket) {
+    // An exchange's coins come with its order; an advert's by themselves.
+    if (change == kSmallReward) return spentTicket;
+    if (change < 0 && gainedItem) return true;
+    // A match takes its fee once, and then pays a prize or a refund once. The refund of a match left before its end
+    // comes by the fee's order; a prize by itself.
     const bool expected = change < 0 ? change == -match_.fee && !std::exchange(match_.feePaid, true)
                                      : (match_.finished || match_.feePaid) && !std::exchange(match_.credited, true);
     if (!expected) device_.fail(fmt::format("its coins changed by {} without a cause", change));
+    return change < 0 || !match_.finished;
 }
 
-std::optional<std::string> Audit::disagreementWith(const backend::Inventory& server) const {
+std::optional<std::string> Audit::disagreementWith(const backend::Inventory& server) {
     const auto& player = *account::PlayerHandler::find(device_.world());
     std::string differences;
+    std::map<std::string, int> leftHere;
     for (const auto& [currency, here] :
          {std::pair{backend::kCoins, player.playerCoins}, std::pair{backend::kGoldTickets, player.playerTicketsGold}}) {
         const auto there = server.currencies.find(currency);
         const int kept = there == server.currencies.end() ? 0 : there->second;
-        // What was won here without the link never raises a balance of nothing on the server, which may be an
-        // account that is new to this device's profile.
-        if (kept != here && kept > 0)
-            differences += fmt::format(" {} {} here and {} on the server;", currency, here, kept);
+        // The merge never raises a balance of nothing on the server, so what came here by a bare increment that the
+        // link lost stays here alone; but a refund, a fee or an exchange comes by its order, and reaches the server.
+        const bool leftByTheMerge = kept == 0 && here <= leftHere_[currency];
+        if (kept != here && !leftByTheMerge)
+            differences += fmt::format(" {} {} here and {} on the server, of which {} came by itself;", currency, here,
+                                       kept, leftHere_[currency]);
+        leftHere[currency] = kept == 0 ? here : 0;
     }
-    if (differences.empty()) return std::nullopt;
-    return "once settled, it holds" + differences;
+    if (!differences.empty()) return "once settled, it holds" + differences;
+    leftHere_ = std::move(leftHere);
+    return std::nullopt;
 }
 
 std::set<std::string> Audit::ownedItems() const {

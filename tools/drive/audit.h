@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -18,8 +19,8 @@ public:
     /// After every frame.
     void check();
     /// Once every order of the device is settled: what its coins and gold tickets differ in from the server's, if
-    /// anything.
-    std::optional<std::string> disagreementWith(const backend::Inventory& server) const;
+    /// anything. The balances that it agrees with are those from which the next comparison starts.
+    std::optional<std::string> disagreementWith(const backend::Inventory& server);
 
     int matchesBegun() const { return matchesBegun_; }
     int matchesFinished() const { return matchesFinished_; }
@@ -38,7 +39,8 @@ private:
 
     void checkMatch();
     void checkWallet();
-    void checkCoins(int change, bool gainedItem);
+    /// True when the change came by an order, whose coins reach the server with it.
+    bool checkCoins(int change, bool gainedItem, bool spentTicket);
     std::set<std::string> ownedItems() const;
 
     Device& device_;
@@ -46,7 +48,12 @@ private:
     int matchesBegun_ = 0;
     int matchesFinished_ = 0;
     std::optional<int> coins_;
+    std::optional<int> tickets_;
     std::set<std::string> items_;
+    /// By currency: what came to this device by a bare increment, not by an order, since the last comparison, added to
+    /// what the server did not hold then. Such an increment that the link loses never raises a balance of nothing on
+    /// the server, which is all that may differ once the orders are settled.
+    std::map<std::string, int> leftHere_;
 };
 
 }  // namespace varlo::drive

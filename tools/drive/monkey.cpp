@@ -220,9 +220,10 @@ private:
     }
 
     /// Once its orders are settled, a device holds the coins and tickets that the server holds.
-    void compareWithServer(Device& device, const Audit& audit) {
-        auto& backend = device.context().get<backend::Backend>();
-        const auto settled = [&] { return backend.loggedIn() && !device.settings().has(account::keys::kOrders); };
+    void compareWithServer(Device& device, Audit& audit) {
+        // A restart makes the device's services again.
+        const auto accounts = [&]() -> backend::Backend& { return device.context().get<backend::Backend>(); };
+        const auto settled = [&] { return accounts().loggedIn() && !device.settings().has(account::keys::kOrders); };
         const double deadline = now_ + kPatienceToSettle;
         // A login that failed at launch is not tried again until the next launch.
         for (bool restarted = false; !settled(); driver_.wait(0.5f)) {
@@ -235,10 +236,10 @@ private:
         // The merge of the login may still be telling the server of the last coins.
         for (int look = 0;; ++look) {
             std::optional<backend::Inventory> inventory;
-            backend.getInventory([&](const auto& answer) {
+            accounts().getInventory([&](const auto& answer) {
                 if (answer) inventory = *answer;
             });
-            driver_.waitUntil("the inventory", [&] { return inventory.has_value() || !backend.loggedIn(); });
+            driver_.waitUntil("the inventory", [&] { return inventory.has_value() || !accounts().loggedIn(); });
             if (!inventory) return;
             const std::optional<std::string> disagreement = audit.disagreementWith(*inventory);
             if (!disagreement) break;

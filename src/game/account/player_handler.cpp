@@ -122,6 +122,9 @@ void PlayerHandler::checkSetBestScoreForLevel(const std::string& levelID, int sc
 
 void PlayerHandler::resetPurchases() {
     parts_->profile.resetPurchases();
+    // What the wallet and the orders held would otherwise be written back at their next change.
+    parts_->wallet.loadCache();
+    parts_->purchases.loadCache();
 }
 
 void PlayerHandler::resetCache(bool deleteUsername) {

@@ -75,7 +75,10 @@ std::string Orders::toJson() const {
     for (const Order& order : orders) {
         ordered_json entry{{"order_id", order.order_id}, {"account", order.account}};
         entry.update(purchaseFields(order.item));
-        entry.update({{"paid_here", order.paid_here}, {"sent", order.sent}, {"refund", order.refund}});
+        entry.update({{"paid_here", order.paid_here},
+                      {"sent", order.sent},
+                      {"refund", order.refund},
+                      {"taking_back", order.taking_back}});
         list.push_back(std::move(entry));
     }
     return dump({{"orders", list}});
@@ -87,7 +90,8 @@ std::optional<Orders> Orders::fromJson(std::string_view json) {
         Orders list;
         for (const Record& order : record["orders"].items())
             list.orders.push_back({order["order_id"].text(), order["account"].text(), readPurchase(order),
-                                   order["paid_here"].flag(), order["sent"].flag(), order["refund"].flag()});
+                                   order["paid_here"].flag(), order["sent"].flag(), order["refund"].flag(),
+                                   order.get("taking_back", false)});
         return list;
     });
 }

@@ -69,6 +69,9 @@ struct Order {
     bool sent = false;
     /// A room fee that its match owes back once it is known to be paid.
     bool refund = false;
+    /// A room fee that the backend was paid and gives back under the same id. The refund is counted here already; the
+    /// order goes, and goes again after a lost answer, until the backend has answered.
+    bool taking_back = false;
 };
 
 struct Orders {

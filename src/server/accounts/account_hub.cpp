@@ -152,6 +152,10 @@ backend::Receipt AccountHub::handle(const Caller& caller, const wire::Buy& reque
     return shop_.buy(accountOf(caller), request.purchase, request.orderId);
 }
 
+backend::Receipt AccountHub::handle(const Caller& caller, const wire::TakeBack& request) {
+    return shop_.takeBack(accountOf(caller), request.orderId);
+}
+
 std::vector<backend::Friend> AccountHub::handle(const Caller& caller, const wire::GetFriends&) {
     return profiles_.friendsOf(accountOf(caller));
 }

@@ -75,6 +75,7 @@ private:
     backend::Inventory handle(const Caller& caller, const wire::GetInventory&);
     int handle(const Caller& caller, const wire::AddCurrency& request);
     backend::Receipt handle(const Caller& caller, const wire::Buy& request);
+    backend::Receipt handle(const Caller& caller, const wire::TakeBack& request);
     std::vector<backend::Friend> handle(const Caller& caller, const wire::GetFriends&);
     Done handle(const Caller& caller, const wire::AddFriend& request);
     Done handle(const Caller& caller, const wire::RemoveFriend& request);

@@ -13,6 +13,8 @@ namespace {
 constexpr std::array<std::string_view, 3> kCurrencies{backend::kCoins, backend::kGoldTickets, backend::kRegularTickets};
 constexpr int kLargestBalance = std::numeric_limits<int>::max();
 constexpr size_t kLongestOrderId = 64;
+/// Before the item of an order that gives back another under the same id; no item of the catalogue begins so.
+constexpr std::string_view kTakenBack = "taken back: ";
 
 bool isCurrency(std::string_view code) {
     return std::ranges::count(kCurrencies, code) > 0;
@@ -32,7 +34,8 @@ Catalogue loadCatalogue(const Resources& resources) {
                                           row["catalog_version"].text()};
             if (!isCurrency(terms.currency)) row["currency"].fail("expected CN, GT or RT");
             const int coins = row.has("coins") ? row["coins"].integer(0, kLargestBalance) : 0;
-            if (!catalogue.try_emplace(terms.itemId, Offer{terms, repeatable, coins}).second)
+            const bool refundable = row.get("refundable", false);
+            if (!catalogue.try_emplace(terms.itemId, Offer{terms, repeatable, coins, refundable}).second)
                 row.fail("another item has the id " + terms.itemId);
         }
     };
@@ -89,6 +92,30 @@ backend::Receipt Shop::buy(const std::string& account, const backend::Purchase& 
         if (offer.coins > 0) changeBalance(account, backend::kCoins, offer.coins);
     });
     return {terms.itemId, terms.currency, terms.price};
+}
+
+backend::Receipt Shop::takeBack(const std::string& account, const std::string& orderId) {
+    std::optional<backend::Receipt> charged;
+    for (const auto& row : database_.rows("SELECT item, currency, price FROM orders WHERE account = ? AND id = ? "
+                                          "ORDER BY rowid",
+                                          {account, orderId})) {
+        if (!charged && !row[0].starts_with(kTakenBack))
+            charged = backend::Receipt{row[0], row[1], row[1].empty() ? 0 : std::stoi(row[2])};
+    }
+    require(!orderId.empty() && charged, ServiceError::ItemNotFound, "There is no such order");
+    const auto found = catalogue_.find(charged->itemId);
+    require(found != catalogue_.end() && found->second.refundable, ServiceError::InvalidParams,
+            "Only a room's fee is given back");
+    // Recorded before orders kept their terms.
+    const backend::Purchase& terms = found->second.terms;
+    if (charged->currency.empty()) charged = backend::Receipt{terms.itemId, terms.currency, terms.price};
+
+    const backend::Purchase givenBack{std::string{kTakenBack} + charged->itemId, charged->currency, charged->unitPrice,
+                                      terms.catalogVersion};
+    database_.transaction([&] {
+        if (recordOrder(account, orderId, givenBack)) changeBalance(account, charged->currency, charged->unitPrice);
+    });
+    return *charged;
 }
 
 int Shop::changeBalance(const std::string& account, const std::string& currency, int by) {

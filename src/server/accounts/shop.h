@@ -16,6 +16,8 @@ struct Offer {
     bool repeatable = false;
     /// Paid out with each, in the same transaction, so that a repeat of the order never pays them twice.
     int coins = 0;
+    /// A room's fee, which the match that it paid for may give back.
+    bool refundable = false;
 };
 
 /// By item id.
@@ -28,7 +30,8 @@ Catalogue loadCatalogue(const Resources& resources);
 ///
 /// Each order is remembered with what it was charged, so that a repeat, sent by a device that never heard the answer,
 /// is answered as the order was and not paid again. A device sends its unanswered orders again at each login, so they
-/// are kept for `kOrderMemory`, however many come after them.
+/// are kept for `kOrderMemory`, however many come after them. An order that is taken back is remembered in the same
+/// way, as an order of its own under the same id, so that it is given back once.
 class Shop {
 public:
     static constexpr std::chrono::days kOrderMemory{400};
@@ -40,6 +43,8 @@ public:
     /// The new balance.
     int addCurrency(const std::string& account, const std::string& currency, int amount);
     backend::Receipt buy(const std::string& account, const backend::Purchase& purchase, const std::string& orderId);
+    /// Gives back what a room's fee was charged, once, and answers every time with that fee's receipt.
+    backend::Receipt takeBack(const std::string& account, const std::string& orderId);
 
 private:
     int changeBalance(const std::string& account, const std::string& currency, int by);

@@ -50,6 +50,9 @@ public:
     /// A purchase that is sent again under the same `orderId` is answered again, but not paid again.
     /// An empty id makes it a new order.
     virtual void purchase(const Purchase& purchase, const std::string& orderId, Reply<Receipt> reply) = 0;
+    /// Gives back what the order was charged, once however often it is asked, and answers with the order's receipt.
+    /// Only a room's fee is taken back.
+    virtual void takeBack(const std::string& orderId, Reply<Receipt> reply) = 0;
 
     /// Friend lists are one-sided: adding needs no consent.
     virtual void getFriends(bool includeSocial, Reply<std::vector<Friend>> reply) = 0;

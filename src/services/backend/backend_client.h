@@ -62,6 +62,9 @@ public:
     void purchase(const Purchase& purchase, const std::string& orderId, Reply<Receipt> reply) override {
         link_.call(wire::Buy{purchase, orderId}, std::move(reply));
     }
+    void takeBack(const std::string& orderId, Reply<Receipt> reply) override {
+        link_.call(wire::TakeBack{orderId}, std::move(reply));
+    }
 
     /// Our social network keeps no friends of its own, so there are none to include.
     void getFriends(bool /*includeSocial*/, Reply<std::vector<Friend>> reply) override {

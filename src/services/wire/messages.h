@@ -231,6 +231,14 @@ struct Subscribe {
     std::string topic;
 };
 
+// What an account holds, again.
+
+/// Answered with the receipt of the order, whose charge it gives back.
+struct TakeBack {
+    using Answer = backend::Receipt;
+    std::string orderId;
+};
+
 struct ChildAdded {
     cloud::Path path;
     cloud::Child child;
@@ -246,7 +254,7 @@ struct Request {
                      RaiseEvent, DeviceLogin, PasswordLogin, SocialLogin, ResumeLogin, SocialSignIn, LinkDevice,
                      LinkSocial, UnlinkSocial, AddPassword, SendRecoveryEmail, GetAccountInfo, SetDisplayName,
                      GetUserData, UpdateUserData, GetInventory, AddCurrency, Buy, GetFriends, AddFriend, RemoveFriend,
-                     CloudSignIn, ReadNode, SetNode, PushChild, RemoveChild, RemoveNode, Listen, Subscribe>;
+                     CloudSignIn, ReadNode, SetNode, PushChild, RemoveChild, RemoveNode, Listen, Subscribe, TakeBack>;
 
     /// 0 asks for no answer.
     int id = 0;

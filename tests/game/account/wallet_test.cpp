@@ -337,6 +337,81 @@ TEST_F(Wallet, AFeePaidWithoutTheAccountLinkIsAnOrderThatTheNextLoginSettles) {
     }
 }
 
+TEST_F(Wallet, ARefundLostWithTheLinkReachesTheServerOnceEvenWhereTheFeeLeftItNothing) {
+    const struct {
+        const char* lost;
+        bool answerLost;
+        bool relaunches;
+    } cases[] = {{"the request, then the link is back", false, false},
+                 {"the request, then a relaunch", false, true},
+                 {"the answer, then the link is back", true, false},
+                 {"the answer, then a relaunch", true, true}};
+    for (const auto& [lost, answerLost, relaunches] : cases) {
+        SCOPED_TRACE(lost);
+        Device& device = named(driver, lost);
+        playerOf(device).addCoins(10);
+        const auto fee = std::make_shared<account::RoomFee>(account::RoomFee{.roomID = 1, .cost = 10});
+        bool paid = false;
+        playerOf(device.wait(0.5f)).payForRoom(fee, [&](bool success) { paid = success; });
+        driver.waitUntil("the fee", [&] { return paid; });
+        ASSERT_EQ(inventoryOnServer(device).currencies.at("CN"), 0);
+
+        if (answerLost) {
+            // The refund reaches the server, and its answer is on the way back when the link breaks.
+            device.network() = {.delay = 200ms};
+            playerOf(device).refundRoomFee(fee);
+            device.wait(0.3f).network().reach = Reach::Cut;
+        } else {
+            device.network().reach = Reach::Cut;
+            playerOf(device.wait(0.1f)).refundRoomFee(fee);
+        }
+        EXPECT_EQ(playerOf(device).playerCoins, 10);
+        EXPECT_EQ(ordersOf(device).size(), 1U) << "the refund is kept until the server has answered";
+        device.wait(0.1f).network() = {};
+
+        Device& later = relaunches ? relaunch(device) : device.wait(5);
+        EXPECT_EQ(inventoryOnServer(later).currencies.at("CN"), 10);
+        EXPECT_EQ(playerOf(later).playerCoins, 10);
+        EXPECT_TRUE(ordersOf(later).empty());
+    }
+}
+
+TEST_F(Wallet, AFeeOwedBackBeforeItsAnswerCameIsGivenBackOnceItsReceiptComes) {
+    playerOf(ann).addCoins(10);
+    ann.wait(0.5f).network() = {.delay = 200ms};
+    const auto fee = std::make_shared<account::RoomFee>(account::RoomFee{.roomID = 1, .cost = 10});
+    playerOf(ann).payForRoom(fee, {});
+    // The fee has reached the server and its answer is lost; its match ends in "Connection Error", which owes it back.
+    ann.wait(0.3f).network().reach = Reach::Cut;
+    playerOf(ann.wait(0.1f)).refundRoomFee(fee);
+
+    // The next login asks for the fee again and has its receipt; what follows it is lost.
+    ann.network() = {.delay = 200ms};
+    driver.waitUntil("the receipt", [&] { return fee->state == account::RoomFee::State::Refunded; });
+    ann.network().reach = Reach::Cut;
+    ann.wait(0.5f).network() = {};
+
+    const backend::Inventory inventory = inventoryOnServer(relaunch(ann));
+    EXPECT_EQ(inventory.currencies.at("CN"), 10);
+    EXPECT_EQ(playerOf(ann).playerCoins, 10);
+    EXPECT_TRUE(ordersOf(ann).empty());
+}
+
+TEST_F(Wallet, TheDebugResetForgetsTheOrdersAndGroupsThatItHeld) {
+    playerOf(ann).addCoins(60);
+    goOffline();
+    buy(30, "CN", "Cat", "ProfilePicture", "1.0.2");
+    buy(15, "CN", "1", "Chat");
+    playerOf(ann).resetPurchases();
+    EXPECT_FALSE(playerOf(ann).hasItem("Cat"));
+
+    buy(15, "CN", "2", "Chat");
+    EXPECT_EQ(ann.settings().getString("unlocked_chats"), "0,2");
+    const std::vector<account::Order> orders = ordersOf(ann);
+    ASSERT_EQ(orders.size(), 1U);
+    EXPECT_EQ(orders[0].item.item_id, "2");
+}
+
 TEST_F(Wallet, TheCoinsOfAnExchangeReachTheServerOnceWhereverTheLinkBreaks) {
     for (const bool relaunches : {false, true}) {
         SCOPED_TRACE(relaunches ? "after a relaunch" : "once the link is back");

@@ -160,14 +160,14 @@ void Purchases::send(const std::string& orderId, const std::function<void(Outcom
     if (!order) return;
     if (!std::exchange(order->sent, true)) store();
     inFlight_.insert(orderId);
-    backend().purchase(termsOf(order->item), orderId,
-                       guarded(*this, [this, orderId, then](const Result<backend::Receipt>& receipt) {
-                           inFlight_.erase(orderId);
-                           const Outcome outcome = answer(orderId, receipt);
-                           then(outcome, receipt ? nullptr : &receipt.error());
-                           if (afterFlights_ && settlingFor_ && !anyInFlight(*settlingFor_))
-                               std::exchange(afterFlights_, nullptr)();
-                       }));
+    auto answered = guarded(*this, [this, orderId, then](const Result<backend::Receipt>& receipt) {
+        inFlight_.erase(orderId);
+        const Outcome outcome = answer(orderId, receipt);
+        then(outcome, receipt ? nullptr : &receipt.error());
+        if (afterFlights_ && settlingFor_ && !anyInFlight(*settlingFor_)) std::exchange(afterFlights_, nullptr)();
+    });
+    if (order->taking_back) return backend().takeBack(orderId, std::move(answered));
+    backend().purchase(termsOf(order->item), orderId, std::move(answered));
 }
 
 /// Whatever the answer, the player ends with what was bought or with what it cost, never with neither for good.
@@ -182,6 +182,7 @@ Purchases::Outcome Purchases::answer(const std::string& orderId, const Result<ba
     const Order order = *found;
     // One sent just before a switch to another account waits for its own account's next login.
     if (isLost(receipt) || order.account != player().playfabID) return Outcome::Lost;
+    if (order.taking_back) return tookBack(order, receipt);
 
     if (receipt || ownedAlready) {
         pay(order, ownedAlready ? std::nullopt : std::optional{receipt->unitPrice});
@@ -194,8 +195,9 @@ Purchases::Outcome Purchases::answer(const std::string& orderId, const Result<ba
         forget(orderId);
         return Outcome::Refused;
     }
-    // Short of coins on the backend, it keeps what it cost and its place, and is tried again at each login.
-    if (!forGood) {
+    // Short of coins on the backend, it keeps what it cost and its place, and is tried again at each login; but a fee
+    // that its match gives back is not asked for again.
+    if (!forGood && !order.refund) {
         settings().together([&] {
             if (receipt.failedWith(ServiceError::InsufficientFunds)) takeBack(order.item);
             find(orderId)->sent = false;
@@ -218,7 +220,7 @@ void Purchases::pay(const Order& order, std::optional<int> price) {
     log().info("Purchase Success isOffline:{} item_ID:{} Currency:{} Price:{}", order.paid_here, item.item_id,
                item.currency_type, price.value_or(0));
     const std::shared_ptr<RoomFee> fee = liveFee(order.order_id);
-    const bool refund = order.refund || (fee && fee->refundOwed);
+    const bool owedBack = order.refund || (fee && fee->refundOwed);
     Wallet& wallet = parts().wallet;
     settings().together([&] {
         if (!order.paid_here) {
@@ -235,11 +237,44 @@ void Purchases::pay(const Order& order, std::optional<int> price) {
         }
         // Taken back once for want of funds, it is the player's again.
         if (!grantsNothing(item.item_type)) wallet.setOwned(item.item_type, item.item_id, true);
-        if (refund) wallet.add(item.currency_type, item.cost);
+        if (owedBack) return refund(order);
         forget(order.order_id);
     });
-    if (fee) fee->state = refund ? RoomFee::State::Refunded : RoomFee::State::Paid;
+    if (fee) fee->state = owedBack ? RoomFee::State::Refunded : RoomFee::State::Paid;
     log().info("Successfully purchased");
+}
+
+void Purchases::refund(Order fee) {
+    fee.refund = fee.taking_back = true;
+    fee.sent = false;
+    const std::string orderId = fee.order_id;
+    settings().together([&] {
+        parts().wallet.changeHere(fee.item.currency_type, fee.item.cost);
+        if (Order* kept = find(orderId)) {
+            *kept = std::move(fee);
+        } else {
+            orders_.orders.push_back(std::move(fee));
+        }
+        store();
+    });
+    if (backend().loggedIn()) send(orderId, [](Outcome, const ServiceError*) {});
+}
+
+/// The answer to a fee given back. One that the backend cannot give back, for it knows no such fee, is taken back here
+/// too, so that both sides agree.
+Purchases::Outcome Purchases::tookBack(const Order& order, const Result<backend::Receipt>& receipt) {
+    if (receipt) {
+        forget(order.order_id);
+        return Outcome::Paid;
+    }
+    // Asked again at the next login, before the merge, which would otherwise count it twice.
+    if (!isRefusedForGood(receipt)) return Outcome::Lost;
+    log().warning("The backend gave back no fee for the order {}: {}", order.order_id, receipt.error().report());
+    settings().together([&] {
+        parts().wallet.changeHere(order.item.currency_type, -order.item.cost);
+        forget(order.order_id);
+    });
+    return Outcome::Refused;
 }
 
 void Purchases::grant(const OfflinePurchaseItem& item) {
@@ -267,7 +302,7 @@ void Purchases::payBackExchange(const Order& exchange) {
     for (auto later = orders_.orders.rbegin(); later != orders_.orders.rend(); ++later) {
         if (wallet.balance(backend::kCoins) >= owed) break;
         const OfflinePurchaseItem& item = later->item;
-        if (!later->paid_here || later->sent || later->account != exchange.account ||
+        if (!later->paid_here || later->sent || later->taking_back || later->account != exchange.account ||
             item.currency_type != backend::kCoins || inFlight_.contains(later->order_id))
             continue;
         log().info("Cancelled the purchase of {}, paid with the coins of a refused exchange", item.item_id);
@@ -296,8 +331,12 @@ void Purchases::payForRoom(const std::shared_ptr<RoomFee>& fee, const Completion
     if (!backend().loggedIn() && fee->state == State::Sent) return complete(done, false);
     if (fee->orderId.empty() || !find(fee->orderId)) {
         Order order = newOrder(itemOf(*fee));
-        if (fee->orderId.empty()) fee->orderId = order.order_id;
+        if (fee->orderId.empty()) {
+            fee->orderId = order.order_id;
+            fee->account = order.account;
+        }
         order.order_id = fee->orderId;
+        order.account = fee->account;
         order.refund = fee->refundOwed;
         // The fees of matches that are over have nothing left to follow.
         std::erase_if(fees_, [](const auto& entry) { return entry.second.expired(); });
@@ -326,11 +365,11 @@ void Purchases::refundRoomFee(const std::shared_ptr<RoomFee>& fee) {
         });
         fee->state = State::Refunded;
     } else if (order) {
-        // Paid back with its receipt, which perhaps only a later run receives.
+        // Paid back once its receipt has come, which perhaps only a later run receives.
         fee->refundOwed = true;
         if (!std::exchange(order->refund, true)) store();
     } else if (fee->state == State::Paid) {
-        parts().wallet.add(backend::kCoins, fee->cost);
+        refund({.order_id = fee->orderId, .account = fee->account, .item = itemOf(*fee)});
         fee->state = State::Refunded;
     }
 }
@@ -338,7 +377,7 @@ void Purchases::refundRoomFee(const std::shared_ptr<RoomFee>& fee) {
 int Purchases::unsentChange(const std::string& currency) const {
     int change = 0;
     for (const Order& order : orders_.orders) {
-        if (!order.paid_here || order.sent || order.account != player().playfabID) continue;
+        if (!order.paid_here || order.sent || order.taking_back || order.account != player().playfabID) continue;
         if (order.item.currency_type == currency) change = match::addSaturating(change, order.item.cost);
         // The coins of an exchange that earlier versions made were the device's own, which the merge tells the
         // backend of; the server pays those of one made now with the order.
@@ -366,7 +405,8 @@ void Purchases::settleNext(const std::string& account, bool beforeMerge, const M
     const auto stop = [this] { settlingFor_.reset(); };
     if (!backend().loggedIn()) return stop();
     const auto next = std::ranges::find_if(orders_.orders, [&](const Order& order) {
-        return order.account == account && !inFlight_.contains(order.order_id) && (order.sent || !beforeMerge);
+        return order.account == account && !inFlight_.contains(order.order_id) &&
+               (order.sent || order.taking_back || !beforeMerge);
     });
     if (next == orders_.orders.end()) {
         if (!beforeMerge) return stop();
@@ -391,7 +431,7 @@ int Purchases::spendable(const std::string& currency) const {
     int spendable = parts().wallet.balance(currency);
     const std::string owner = account();
     for (const Order& order : orders_.orders)
-        if (!order.paid_here && order.account == owner && order.item.currency_type == currency)
+        if (!order.paid_here && !order.taking_back && order.account == owner && order.item.currency_type == currency)
             spendable = match::addSaturating(spendable, -order.item.cost);
     return spendable;
 }
@@ -426,10 +466,10 @@ Order* Purchases::unansweredLike(const OfflinePurchaseItem& item) {
     const std::string owner = account();
     const auto found = std::ranges::find_if(orders_.orders, [&](const Order& order) {
         const OfflinePurchaseItem& other = order.item;
-        return order.sent && !order.paid_here && order.account == owner && !inFlight_.contains(order.order_id) &&
-               other.item_id == item.item_id && other.item_type == item.item_type &&
-               other.currency_type == item.currency_type && other.catalog_version == item.catalog_version &&
-               other.cost == item.cost;
+        return order.sent && !order.paid_here && !order.taking_back && order.account == owner &&
+               !inFlight_.contains(order.order_id) && other.item_id == item.item_id &&
+               other.item_type == item.item_type && other.currency_type == item.currency_type &&
+               other.catalog_version == item.catalog_version && other.cost == item.cost;
     });
     return found == orders_.orders.end() ? nullptr : &*found;
 }

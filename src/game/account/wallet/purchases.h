@@ -19,6 +19,8 @@ struct RoomFee {
     State state = State::Unpaid;
     /// Under which it was sent; a second try after a lost answer goes under the same, so it is never paid twice.
     std::string orderId;
+    /// The account that it was ordered for, which alone can have it back.
+    std::string account;
     /// It goes back to the player as soon as it is known to be paid.
     bool refundOwed = false;
 };
@@ -28,6 +30,8 @@ struct RoomFee {
 /// once, and sent at the next login. Every order is sent, settled or taken back by the same few functions below, so
 /// an order sent again after a lost answer goes under the same id, which the backend answers as it did the first
 /// time, and under its own account only. What an order may yet take from the wallet is not spent again meanwhile.
+/// A fee that its match gives back is given back on the same path: the backend takes the order back by its id, as
+/// often as it is asked and once.
 class Purchases : public AccountPart {
 public:
     static constexpr const char* LEVEL_CATALOG_VERSION = "1.0.2";
@@ -36,7 +40,8 @@ public:
 
     using AccountPart::AccountPart;
 
-    /// Reads the stored orders, and moves in those that earlier versions kept in their own lists.
+    /// Reads the stored orders, and moves in those that earlier versions kept in their own lists. What it held before
+    /// is forgotten.
     void loadCache();
 
     void makePurchase(const OfflinePurchaseItem& item, const PurchaseCompletion& done);
@@ -49,9 +54,9 @@ public:
     int unsentChange(const std::string& currency) const;
     /// Called with what follows it, once the balances have been compared.
     using Merge = std::function<void(const std::function<void()>& then)>;
-    /// Sends again what may have been taken without an answer and waits for every order on its way, then merges, then
-    /// sends what was bought here, oldest first. It stops at the first order whose answer is lost, and goes on at the
-    /// next login.
+    /// Sends again what may have been taken without an answer, and every fee to take back, and waits for every order on
+    /// its way, then merges, then sends what was bought here, oldest first. It stops at the first order whose answer
+    /// is lost, and goes on at the next login.
     void settle(const Merge& merge);
 
 private:
@@ -64,6 +69,9 @@ private:
     Outcome answer(const std::string& orderId, const Result<backend::Receipt>& receipt);
     /// Without a price, the account owned it already, and this order took nothing.
     void pay(const Order& order, std::optional<int> price);
+    /// Counts the fee back here at once, stored before as the order to take it back, which is then sent.
+    void refund(Order fee);
+    Outcome tookBack(const Order& order, const Result<backend::Receipt>& receipt);
     void grant(const OfflinePurchaseItem& item);
     void takeBack(const OfflinePurchaseItem& item);
     void payBackExchange(const Order& exchange);

@@ -48,6 +48,8 @@ void Wallet::loadCache() {
     for (const char* item : {match::kBasicBall, match::kBasicMallet, kDefaultFemale, kDefaultMale})
         setItemOwned(item, true);
 
+    self.unlockedChats.clear();
+    self.unlockedEmojis.clear();
     for (const std::string& number : split(settings().getString(keys::UNLOCKED_CHATS_KEY, "0"), ','))
         setGroupUnlocked(self.unlockedChats, number, true);
     for (const std::string& number : split(settings().getString(keys::UNLOCKED_EMOJIS_KEY, "0"), ','))

@@ -13,6 +13,7 @@ class Wallet : public AccountPart {
 public:
     using AccountPart::AccountPart;
 
+    /// What it held before is forgotten.
     void loadCache();
     /// Settles the orders that may have been taken without an answer, merges the backend's inventory with this
     /// device's, then sends the purchases that were made offline.
