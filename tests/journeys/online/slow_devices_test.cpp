@@ -80,6 +80,33 @@ TEST_F(SlowDevices, AHolderHeardOnlyOnceTheHostHandedItsTurnOnFollowsTheNextPlay
     expectAgreement(all);
 }
 
+TEST_F(SlowDevices, AHostThatHandsASilentTurnToItselfJustAsTheHolderIsHeardPlaysOnlyWhatTheOthersTake) {
+    nudge(bob());
+    drive::waitForTurn(cyd());
+    stopwatchOf(cyd(), 2).stopStopWatch();
+    driver.waitUntil(
+        "cyd's time to run out", [&] { return drive::matchOf(ada()).turns().overdue(); }, 40);
+    ada().wait(match::Turns::kSilenceBeforeTakingOver - 0.5f);
+    // The host's link is slow as its patience ends, so that cyd, who takes up aiming then, reaches the others first.
+    ada().network().delay = 1s;
+    const Vec2 screen = cyd().context().get<device::Screen>().size();
+    cyd().drag(screen * Vec2{0.4f, 0.6f}, screen * Vec2{0.6f, 0.6f}, 3);
+    ASSERT_EQ(ada().logged("its turn is over"), 1) << "the host handed cyd's turn on while she aimed";
+    EXPECT_FALSE(driver.within(2, [&] { return !everyoneSees("cyd"); }))
+        << "the host took a turn the others did not: ada sees " << turnOf(ada()) << "'s, bob " << turnOf(bob()) << "'s";
+    EXPECT_EQ(ada().logged("Keeps the host's hand-over"), 1) << "cyd was heard before the host's hand-over came back";
+    ada().network().delay = 0s;
+
+    // Silent again, cyd loses her turn to the host.
+    driver.waitUntil(
+        "the host to hand cyd's turn on", [&] { return everyoneSees("ada"); },
+        match::Turns::kSilenceBeforeTakingOver + 2);
+    nudge(ada());
+    drive::waitForTurn(bob());
+    expectAgreement(all);
+    for (Device* each : all) EXPECT_EQ(each->logged("not the sender's turn"), 0) << each->name();
+}
+
 struct Stall {
     const char* name;
     /// From so many seconds into bob's turn, his frames come at this pace, for so many seconds. A game that stands

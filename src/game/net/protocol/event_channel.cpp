@@ -42,6 +42,12 @@ void EventChannel::send(const Message& message) {
     apply(message);
 }
 
+void EventChannel::handOverSilentTurn(int seat) {
+    const rooms::Room* room = rooms().room();
+    if (!room || room->players.size() < 2) return apply(UpdateCurrentPlayerMsg{seat});
+    raise(UpdateCurrentPlayerMsg{seat}, {.targets = room->players});
+}
+
 void EventChannel::receive(uint8_t code, const rooms::Value& content, int sender) {
     if (mustWait(code)) return eventCache_.push_back([=, this] { receive(code, content, sender); });
     try {

@@ -24,6 +24,10 @@ public:
     void apply(const Message& message);
     /// Everywhere.
     void send(const Message& message);
+    /// The master's hand-over of a silent device's turn. It reaches this device too, in its place among the events of
+    /// the room, and each device judges it there by the same rule, so that the master takes it only where the others
+    /// do: not when the holder was heard before it.
+    void handOverSilentTurn(int seat);
     void receive(uint8_t code, const rooms::Value& content, int sender);
     /// When, on the clock of the turn, the last event from that player was let in, or, for this device, when it
     /// raised its last.
