@@ -118,6 +118,10 @@ void GameNetworkManager::setNewPlayerPosition(int seat) {
     parts_->events.send(UpdateCurrentPlayerMsg{seat});
 }
 
+void GameNetworkManager::handOverSilentTurn(int seat) {
+    if (parts_->phase == MatchPhase::Playing) parts_->events.handOverSilentTurn(seat);
+}
+
 void GameNetworkManager::UpdateCurrentPlayer(int seat) {
     currentPlayer = seat;
     if (!localController) return;

@@ -89,6 +89,8 @@ public:
     void OnGameControllerReady();
     void onPayForRoomCompleted(bool success);
     void HandlePlayerWonMsg(int winner);
+    /// The master's hand-over of a silent device's turn, which every device, this one too, takes in the room's order.
+    void handOverSilentTurn(int seat);
     /// Hands the turn to a seat on every device.
     void setNewPlayerPosition(int seat);
     /// The same on this device alone.

@@ -143,8 +143,14 @@ void RoomClient::setRoomVisible(bool visible) {
     connection_.tell(wire::RoomAccess{room_->open, room_->visible});
 }
 
-void RoomClient::raiseEvent(uint8_t code, const Value& content, const EventOptions& options) {
-    if (room_) connection_.tell(wire::RaiseEvent{code, content, options});
+void RoomClient::raiseEvent(uint8_t code, const Value& content, const EventOptions& options,
+                            std::function<void()> relayed) {
+    if (!room_) return;
+    if (!relayed) return connection_.tell(wire::RaiseEvent{code, content, options});
+    // The server answers once it has relayed the event, so the answer comes among the events in the room's order.
+    connection_.call(wire::RaiseEvent{code, content, options}, [relayed = std::move(relayed)](const Result<>& result) {
+        if (result) relayed();
+    });
 }
 
 void RoomClient::handleNotice(const wire::Response::Body& notice) {

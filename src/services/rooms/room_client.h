@@ -41,7 +41,8 @@ public:
     void setRoomOpen(bool open) override;
     void setRoomVisible(bool visible) override;
     void dropPlayer(int player) override { connection_.tell(wire::DropPlayer{player}); }
-    void raiseEvent(uint8_t code, const Value& content, const EventOptions& options) override;
+    void raiseEvent(uint8_t code, const Value& content, const EventOptions& options,
+                    std::function<void()> relayed = {}) override;
 
 private:
     enum class State { Disconnected, Connecting, Connected, Offline };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -111,8 +112,10 @@ public:
     virtual void setRoomVisible(bool visible) = 0;
     virtual void dropPlayer(int player) = 0;
 
-    /// Never comes back to its sender, unless it is among the targets. Does nothing outside a room.
-    virtual void raiseEvent(uint8_t code, const Value& content, const EventOptions& options = {}) = 0;
+    /// Never comes back to its sender, unless it is among the targets. Does nothing outside a room. `relayed` runs
+    /// once the server has passed the event on, in its place among the events that reach this device.
+    virtual void raiseEvent(uint8_t code, const Value& content, const EventOptions& options = {},
+                            std::function<void()> relayed = {}) = 0;
 };
 
 }  // namespace varlo::rooms

@@ -59,26 +59,73 @@ TEST_F(SlowDevices, AFollowerThatHeardTheTurnBeginLateTakesTheHostsHandOverOfASi
     EXPECT_EQ(cyd().logged("Ignored event"), 0);
 }
 
-TEST_F(SlowDevices, AHolderHeardOnlyOnceTheHostHandedItsTurnOnFollowsTheNextPlayer) {
-    drive::waitForTurn(bob());
-    stopwatchOf(bob(), 1).stopStopWatch();
+TEST_F(SlowDevices, AHostThatHandsASilentTurnToItselfJustAsTheHolderIsHeardPlaysOnlyWhatTheOthersTake) {
+    nudge(bob());
+    drive::waitForTurn(cyd());
+    stopwatchOf(cyd(), 2).stopStopWatch();
     driver.waitUntil(
-        "bob's time to run out", [&] { return drive::matchOf(ada()).turns().overdue(); }, 40);
+        "cyd's time to run out", [&] { return drive::matchOf(ada()).turns().overdue(); }, 40);
     ada().wait(match::Turns::kSilenceBeforeTakingOver - 0.5f);
-    // Bob takes up aiming just as the host's patience ends, and his link is slow then.
-    bob().network().delay = 1s;
-    const Vec2 screen = bob().context().get<device::Screen>().size();
-    bob().drag(screen * Vec2{0.4f, 0.6f}, screen * Vec2{0.6f, 0.6f}, 1.5f);
-    bob().network().delay = 0s;
+    // The host's link is slow as its patience ends, so that cyd, who takes up aiming then, reaches the others first.
+    ada().network().delay = 1s;
+    const Vec2 screen = cyd().context().get<device::Screen>().size();
+    cyd().drag(screen * Vec2{0.4f, 0.6f}, screen * Vec2{0.6f, 0.6f}, 3);
+    ASSERT_EQ(ada().logged("its turn is over"), 1) << "the host handed cyd's turn on while she aimed";
+    EXPECT_FALSE(driver.within(2, [&] { return !everyoneSees("cyd"); }))
+        << "the host took a turn the others did not: ada sees " << turnOf(ada()) << "'s, bob " << turnOf(bob()) << "'s";
+    EXPECT_EQ(ada().logged("Keeps the host's hand-over"), 1) << "cyd was heard before the host's hand-over came back";
+    ada().network().delay = 0s;
+
+    // Silent again, cyd loses her turn to the host.
     driver.waitUntil(
-        "every device to see cyd's turn", [&] { return everyoneSees("cyd"); }, 2);
-    EXPECT_EQ(bob().logged("Keeps the host's hand-over"), 1) << "bob was heard here as the host handed his turn on";
-    EXPECT_GT(ada().logged("not the sender's turn"), 0) << "the others refused what bob sent";
-    EXPECT_FALSE(drive::matchOf(bob()).hasControl);
-    nudge(cyd());
-    drive::waitForTurn(ada());
+        "the host to hand cyd's turn on", [&] { return everyoneSees("ada"); },
+        match::Turns::kSilenceBeforeTakingOver + 2);
+    nudge(ada());
+    drive::waitForTurn(bob());
+    expectAgreement(all);
+    for (Device* each : all) EXPECT_EQ(each->logged("not the sender's turn"), 0) << each->name();
+}
+
+/// Whose turn the host hands on, and to whom.
+struct LateHolder {
+    const char* name;
+    int seat;
+    const char* next;
+
+    friend void PrintTo(const LateHolder& holder, std::ostream* out) { *out << holder.name; }
+};
+
+class AHolderHeardOnlyAfterTheHostHandedItsTurnOn : public SlowDevices,
+                                                    public testing::WithParamInterface<LateHolder> {};
+
+TEST_P(AHolderHeardOnlyAfterTheHostHandedItsTurnOn, FollowsTheNextPlayerAtOnce) {
+    const LateHolder late = GetParam();
+    Device& holder = *all[late.seat];
+    if (late.seat == 2) nudge(bob());
+    drive::waitForTurn(holder);
+    stopwatchOf(holder, late.seat).stopStopWatch();
+    driver.waitUntil(
+        "the holder's time to run out", [&] { return drive::matchOf(ada()).turns().overdue(); }, 40);
+    ada().wait(match::Turns::kSilenceBeforeTakingOver - 0.5f);
+    // The holder takes up aiming just as the host's patience ends, and its link is slow then: the host's hand-over
+    // passes its first moves on their way.
+    holder.network().delay = 1s;
+    const Vec2 screen = holder.context().get<device::Screen>().size();
+    holder.drag(screen * Vec2{0.4f, 0.6f}, screen * Vec2{0.6f, 0.6f}, 3);
+    holder.network().delay = 0s;
+    driver.waitUntil(
+        "every device to see the next turn", [&] { return everyoneSees(late.next); }, 2);
+    EXPECT_EQ(holder.logged("Keeps the host's hand-over"), 0) << "the room had passed nothing of the holder's on";
+    EXPECT_GT(ada().logged("not the sender's turn") + bob().logged("not the sender's turn"), 0)
+        << "the others refused what the holder sent after the hand-over";
+    nudge(*all[(late.seat + 1) % 3]);
+    drive::waitForTurn(*all[(late.seat + 2) % 3]);
     expectAgreement(all);
 }
+
+INSTANTIATE_TEST_SUITE_P(, AHolderHeardOnlyAfterTheHostHandedItsTurnOn,
+                         testing::Values(LateHolder{"ToTheNextPlayer", 1, "cyd"}, LateHolder{"ToTheHost", 2, "ada"}),
+                         [](const auto& info) { return std::string{info.param.name}; });
 
 struct Stall {
     const char* name;

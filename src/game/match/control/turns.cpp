@@ -1,5 +1,7 @@
 #include "game/match/control/turns.h"
 
+#include <optional>
+
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/physics/body.h"
@@ -174,17 +176,23 @@ void Turns::onPlayerTurnTimeout(int seat) {
 
 Routine Turns::takeOverWhenSilent() {
     const int turn = number_;
+    const int seat = game_.currentSeat();
+    std::optional<double> handedOn;
     // Asked each frame, since the silence is counted on the clock and a frame may come long after the last.
     for (;;) {
         co_await nextFrame();
         if (turn != number_ || !game_.gameInPlay) co_return;
+        // The hand-over is taken where it stands in the room's order, or kept for this device's own grace. The holder
+        // heard after it was sent may have come before it there, and lets it go here as on every other device; its
+        // silence is then counted anew.
+        if (handedOn && game_.networkManager->lastHeardFrom(seat) <= *handedOn) continue;
         // Whoever is master by then acts, should the master have changed meanwhile.
-        if (silenceOfHolder() >= kSilenceBeforeTakingOver && game_.service<rooms::RoomService>().isMaster()) break;
+        if (silenceOfHolder() < kSilenceBeforeTakingOver || !game_.service<rooms::RoomService>().isMaster()) continue;
+        game_.log().warning("{} has sent nothing for {} s since its time ran out; its turn is over",
+                            game_.recordOf(seat)->getPlayerName(), kSilenceBeforeTakingOver);
+        game_.networkManager->handOverSilentTurn(seatAfter(seat));
+        handedOn = now();
     }
-    const int seat = game_.currentSeat();
-    game_.log().warning("{} has sent nothing for {} s since its time ran out; its turn is over",
-                        game_.recordOf(seat)->getPlayerName(), kSilenceBeforeTakingOver);
-    game_.networkManager->setNewPlayerPosition(seatAfter(seat));
 }
 
 double Turns::now(const Context& context) {

@@ -28,8 +28,18 @@ bool isTimely(During during, MatchPhase phase) {
 void EventChannel::raise(const Message& message, const rooms::EventOptions& options) {
     const rooms::Room* room = rooms().room();
     if (!room || room->players.size() < 2 || !isTimely(rulesOf(message).during, parts().phase)) return;
-    rooms().raiseEvent(rulesOf(message).code, encode(message, parts().roster.playerIDs()), options);
-    heard(rooms().localPlayerId());
+    const uint8_t code = rulesOf(message).code;
+    const rooms::Value content = encode(message, parts().roster.playerIDs());
+    const int self = rooms().localPlayerId();
+    if (!holdsTurn()) {
+        rooms().raiseEvent(code, content, options);
+        return heard(self);
+    }
+    // The holder is heard where its events stand in the room's order, so that it judges a hand-over of its turn
+    // there as the others do: one that passed its events on their way finds it as silent as they did.
+    rooms().raiseEvent(code, content, options, [channel = Ref<EventChannel>{this}, self] {
+        if (channel) channel->heard(self);
+    });
 }
 
 void EventChannel::apply(const Message& message) {
@@ -40,6 +50,12 @@ void EventChannel::apply(const Message& message) {
 void EventChannel::send(const Message& message) {
     raise(message);
     apply(message);
+}
+
+void EventChannel::handOverSilentTurn(int seat) {
+    const rooms::Room* room = rooms().room();
+    if (!room || room->players.size() < 2) return apply(UpdateCurrentPlayerMsg{seat});
+    raise(UpdateCurrentPlayerMsg{seat}, {.targets = room->players});
 }
 
 void EventChannel::receive(uint8_t code, const rooms::Value& content, int sender) {
@@ -138,6 +154,11 @@ Routine EventChannel::takeOverAtOwnGrace() {
         log().info("Takes the host's hand-over to seat {} now that its holder is silent here too", keptTakeOver_->seat);
         co_return takeOver(*keptTakeOver_);
     }
+}
+
+bool EventChannel::holdsTurn() const {
+    return parts().phase == MatchPhase::Playing && net_.localController &&
+           parts().roster.seatOf(rooms().localPlayerId()) == net_.currentPlayer;
 }
 
 void EventChannel::heard(int playerID) {

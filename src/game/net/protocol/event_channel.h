@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/ref.h"
 #include "game/net/network_part.h"
 #include "game/net/protocol/messages.h"
 
@@ -14,7 +15,7 @@ namespace varlo::net {
 ///
 /// Twice in a match there is no scene to act on: before the pre-game room is ready, and while the match scene loads.
 /// What arrives then waits, and is handled in its order afterwards.
-class EventChannel final : public NetworkPart {
+class EventChannel final : public NetworkPart, public Referable {
 public:
     using NetworkPart::NetworkPart;
 
@@ -24,9 +25,14 @@ public:
     void apply(const Message& message);
     /// Everywhere.
     void send(const Message& message);
+    /// The master's hand-over of a silent device's turn. It reaches this device too, in its place among the events of
+    /// the room, and each device judges it there by the same rule, so that the master takes it only where the others
+    /// do: not when the holder was heard before it.
+    void handOverSilentTurn(int seat);
     void receive(uint8_t code, const rooms::Value& content, int sender);
     /// When, on the clock of the turn, the last event from that player was let in, or, for this device, when it
-    /// raised its last.
+    /// raised its last; or, while it holds the turn, when the room passed its last on, since the others count its
+    /// silence from there.
     double lastHeardFrom(int playerID) const;
 
     bool colorSelectionSceneLoaded() const { return colorSelectionSceneLoaded_; }
@@ -55,6 +61,7 @@ private:
     bool takeKeptTakeOverFor(int seat);
     void takeOver(const KeptTakeOver& kept);
     Routine takeOverAtOwnGrace();
+    bool holdsTurn() const;
     void heard(int playerID);
     /// The longest that the holder of the turn has been silent here since its time ran out.
     float longestSilenceOfHolder() const;
