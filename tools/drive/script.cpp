@@ -95,9 +95,8 @@ void monkey(Line& line) {
                                report.taps, report.strokes, report.disruptions, report.matchesBegun,
                                report.matchesFinished, report.itemsBought);
     line.output << fmt::format(
-        "{} fees without the account link, {} cuts at a match's start, {} exchanges and {} "
-        "purchases cut before their answer; balances agreed with the server {} times once "
-        "settled\n",
+        "account link: {} fees paid without it, {} cut at a match's start, {} exchanges and {} purchases cut "
+        "before their answer; {} settled balances agreed with the server\n",
         report.feesWithoutLink, report.cutsAtStart, report.exchangesCut, report.purchasesCut,
         report.settledComparisons);
     for (const auto& [scene, seconds] : report.scenes) line.output << fmt::format("  {:.0f} s in {}\n", seconds, scene);
