@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string_view>
+
 #include "engine/core/log.h"
 #include "engine/device/settings_store.h"
 #include "game/account/player_handler.h"
@@ -24,6 +27,21 @@ protected:
     Analytics& analytics() const { return player_.service<Analytics>(); }
     device::SettingsStore& settings() const { return player_.service<device::SettingsStore>(); }
     backend::Backend& backend() const { return player_.service<backend::Backend>(); }
+
+    /// A list kept in the settings store as JSON under `key`, empty when there is none. A malformed one is skipped,
+    /// with a warning that names `what`.
+    template <class List>
+    List readList(const char* key, std::string_view what) const {
+        const std::optional<List> list = List::fromJson(settings().getString(key));
+        if (!list) log().warning("Skipped the malformed {}", what);
+        return list.value_or(List{});
+    }
+    /// Written under `key`, or taken out of the store when `empty`.
+    template <class List>
+    void storeList(const char* key, const List& list, bool empty) const {
+        if (empty) return settings().remove(key);
+        settings().setString(key, list.toJson());
+    }
 
     /// A callback that is dropped once the player has gone, or has switched to another account.
     template <class Callback>

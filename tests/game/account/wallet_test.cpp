@@ -29,6 +29,19 @@ struct Wallet : testing::Test {
         ann.wait(0.1f).network().reach = Reach::Cut;
         ann.wait(0.1f);
     }
+    /// bea, with 40 coins, links ann's device to her account while it is off; it is launched again with its link back.
+    Device& takenOverByBea(const std::string& deviceId) {
+        Device& bea = named(driver, "bea");
+        playerOf(bea).addCoins(40);
+        bool linked = false;
+        bea.context().get<backend::Backend>().linkDevice(backend::DeviceKind::Android, deviceId, true,
+                                                         [&](const auto&) { linked = true; });
+        driver.waitUntil("the link", [&] { return linked; });
+        ann.network() = {};
+        Device& later = driver.regular("ann").wait(5);
+        EXPECT_EQ(playerOf(later).playfabID, playerOf(bea).playfabID);
+        return later;
+    }
 
     drive::Driver driver;
     Device& ann = named(driver, "ann");
@@ -262,16 +275,7 @@ TEST_F(Wallet, AnOrderIsSentUnderItsOwnAccountOnly) {
     ann.quit();
 
     // Meanwhile another account takes this device, which logs in to it at the next launch.
-    Device& bea = named(driver, "bea");
-    playerOf(bea).addCoins(40);
-    bool linked = false;
-    bea.context().get<backend::Backend>().linkDevice(backend::DeviceKind::Android, deviceId, true,
-                                                     [&](const auto&) { linked = true; });
-    driver.waitUntil("the link", [&] { return linked; });
-    ann.network() = {};
-    Device& later = driver.regular("ann").wait(5);
-    ASSERT_EQ(playerOf(later).playfabID, playerOf(bea).playfabID);
-
+    Device& later = takenOverByBea(deviceId);
     const backend::Inventory inventory = inventoryOnServer(later);
     EXPECT_EQ(inventory.currencies.at("CN"), 40);
     EXPECT_TRUE(inventory.items.empty());
@@ -510,16 +514,7 @@ TEST_F(Wallet, AnOrderMadeBeforeAnyLoginBelongsToTheAccountOfTheCachedProfile) {
     ann.quit();
 
     // Meanwhile bea takes the device, which logs in to her at the next launch.
-    Device& bea = named(driver, "bea");
-    playerOf(bea).addCoins(40);
-    bool linked = false;
-    bea.context().get<backend::Backend>().linkDevice(backend::DeviceKind::Android, deviceId, true,
-                                                     [&](const auto&) { linked = true; });
-    driver.waitUntil("the link", [&] { return linked; });
-    ann.network() = {};
-    Device& later = driver.regular("ann").wait(5);
-    ASSERT_EQ(playerOf(later).playfabID, playerOf(bea).playfabID);
-
+    Device& later = takenOverByBea(deviceId);
     const backend::Inventory inventory = inventoryOnServer(later);
     EXPECT_EQ(inventory.currencies.at("CN"), 40);
     EXPECT_TRUE(inventory.items.empty());

@@ -195,14 +195,11 @@ void FirebaseHandler::onPushAnswered(int serial, const Result<std::string>& key)
 }
 
 WaitingPushes FirebaseHandler::waitingPushes() const {
-    const auto list = WaitingPushes::fromJson(settings().getString(kWaitingPushesKey));
-    if (!list) log().error("Error: The entries waiting for the cloud database could not be read, and are dropped");
-    return list.value_or(WaitingPushes{});
+    return readList<WaitingPushes>(kWaitingPushesKey, "list of entries waiting for the cloud database");
 }
 
 void FirebaseHandler::storeWaitingPushes(const WaitingPushes& list) {
-    if (list.pushes.empty()) return settings().remove(kWaitingPushesKey);
-    settings().setString(kWaitingPushesKey, list.toJson());
+    storeList(kWaitingPushesKey, list, list.pushes.empty());
 }
 
 void FirebaseHandler::updateConfirmedFriendsOnDB(const std::vector<std::string>& friendIDs) {

@@ -162,14 +162,11 @@ Completion FriendChanges::takeCompletion(int serial) {
 }
 
 WaitingFriendChanges FriendChanges::waitingChanges() const {
-    const auto list = WaitingFriendChanges::fromJson(settings().getString(kWaitingFriendChangesKey));
-    if (!list) log().error("Error: The friend changes waiting for the server could not be read, and are dropped");
-    return list.value_or(WaitingFriendChanges{});
+    return readList<WaitingFriendChanges>(kWaitingFriendChangesKey, "list of friend changes waiting for the server");
 }
 
 void FriendChanges::storeWaitingChanges(const WaitingFriendChanges& list) {
-    if (list.changes.empty()) return settings().remove(kWaitingFriendChangesKey);
-    settings().setString(kWaitingFriendChangesKey, list.toJson());
+    storeList(kWaitingFriendChangesKey, list, list.changes.empty());
 }
 
 void FriendChanges::update(const WaitingFriendChange& change) {

@@ -72,23 +72,19 @@ std::string refusalText(const ServiceError& error) {
 }  // namespace
 
 void Purchases::loadCache() {
-    const auto stored = Orders::fromJson(settings().getString(keys::kOrders));
-    if (!stored) log().warning("Skipped the malformed list of orders");
-    orders_ = stored.value_or(Orders{});
+    orders_ = readList<Orders>(keys::kOrders, "list of orders");
     if (!settings().has(keys::kOfflinePurchases) && !settings().has(keys::kUnansweredOrders)) return;
 
     // The orders sent without an answer and the queue of purchases made offline, as earlier versions kept them.
     // Neither says for which account; the next login takes them on.
-    const auto unanswered = UnansweredOrders::fromJson(settings().getString(keys::kUnansweredOrders));
-    if (!unanswered) log().warning("Skipped the malformed list of unanswered orders");
-    for (const auto& [id, item, refund] : unanswered.value_or(UnansweredOrders{}).orders)
+    const auto unanswered = readList<UnansweredOrders>(keys::kUnansweredOrders, "list of unanswered orders");
+    for (const auto& [id, item, refund] : unanswered.orders)
         orders_.orders.push_back({.order_id = id, .item = item, .sent = true, .refund = refund});
 
-    const auto queue = OfflinePurchases::fromJson(settings().getString(keys::kOfflinePurchases));
-    if (!queue) log().warning("Skipped the malformed queue of offline purchases");
+    const auto queue = readList<OfflinePurchases>(keys::kOfflinePurchases, "queue of offline purchases");
     // The oldest entry may have been sent under this id.
     std::string oldest = settings().getString(keys::kOfflineOrder);
-    for (const OfflinePurchaseItem& item : queue.value_or(OfflinePurchases{}).purchases) {
+    for (const OfflinePurchaseItem& item : queue.purchases) {
         const bool sent = !oldest.empty();
         orders_.orders.push_back({.order_id = sent ? std::exchange(oldest, {}) : newOrderId(),
                                   .item = item,
@@ -443,8 +439,7 @@ bool Purchases::anyInFlight(const std::string& account) const {
 }
 
 void Purchases::store() const {
-    if (orders_.orders.empty()) return settings().remove(keys::kOrders);
-    settings().setString(keys::kOrders, orders_.toJson());
+    storeList(keys::kOrders, orders_, orders_.orders.empty());
 }
 
 Order* Purchases::find(const std::string& orderId) {
