@@ -84,13 +84,14 @@ std::optional<std::string> Audit::disagreementWith(const backend::Inventory& ser
          {std::pair{backend::kCoins, player.playerCoins}, std::pair{backend::kGoldTickets, player.playerTicketsGold}}) {
         const auto there = server.currencies.find(currency);
         const int kept = there == server.currencies.end() ? 0 : there->second;
-        // The merge never raises a balance of nothing on the server, so what came here by a bare increment that the
-        // link lost stays here alone; but a refund, a fee or an exchange comes by its order, and reaches the server.
-        const bool leftByTheMerge = kept == 0 && here <= leftHere_[currency];
-        if (kept != here && !leftByTheMerge)
+        // What came here by a bare increment that the link lost waits for the merge of a later login, which never
+        // raises a balance of nothing on the server; but a refund, a fee or an exchange comes by its order, and
+        // reaches the server with it.
+        const bool leftToTheMerge = kept <= here && here - kept <= leftHere_[currency];
+        if (!leftToTheMerge)
             differences += fmt::format(" {} {} here and {} on the server, of which {} came by itself;", currency, here,
                                        kept, leftHere_[currency]);
-        leftHere[currency] = kept == 0 ? here : 0;
+        leftHere[currency] = here - kept;
     }
     if (!differences.empty()) return "once settled, it holds" + differences;
     leftHere_ = std::move(leftHere);

@@ -51,8 +51,9 @@ private:
     std::optional<int> tickets_;
     std::set<std::string> items_;
     /// By currency: what came to this device by a bare increment, not by an order, since the last comparison, added to
-    /// what the server did not hold then. Such an increment that the link loses never raises a balance of nothing on
-    /// the server, which is all that may differ once the orders are settled.
+    /// what the server did not hold then. Such an increment that the link loses reaches the server only with the merge
+    /// of a later login, and never raises a balance of nothing there, so it is all that may differ once the orders are
+    /// settled.
     std::map<std::string, int> leftHere_;
 };
 

@@ -1,5 +1,6 @@
 #include "drive/driver.h"
 
+#include <fstream>
 #include <thread>
 
 #include "app/frame_pacer.h"
@@ -49,6 +50,13 @@ std::vector<Device*> Driver::runningDevices() const {
     for (const auto& each : devices_)
         if (each->running()) running.push_back(each.get());
     return running;
+}
+
+void Driver::saveLogs() const {
+    for (const auto& each : devices_) {
+        std::ofstream log{each->options.dataFolder / "varlo.log"};
+        for (const std::string& line : each->logLines) log << line << '\n';
+    }
 }
 
 void Driver::frame() {

@@ -138,6 +138,8 @@ public:
     /// The same for someone who has played before: at the home screen, with no tutorial and nothing in the way.
     Device& regular(const std::string& name);
     std::vector<Device*> runningDevices() const;
+    /// Writes what each device has logged to "varlo.log" in its folder, as the game itself keeps it.
+    void saveLogs() const;
 
     /// One frame on every running device. Fails when an exception has escaped game code.
     void frame();

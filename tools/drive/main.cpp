@@ -21,8 +21,15 @@ int main(int count, char** arguments) {
         std::ifstream file;
         if (scriptName != "-") file.open(scriptName);
         if (scriptName != "-" && !file) throw drive::Failure("cannot read " + scriptName);
+        const bool keepsFolder = !options.dataFolder.empty();
         drive::Driver driver{options, window ? drive::Driver::Window::Shown : drive::Driver::Window::None};
-        drive::runScript(driver, file.is_open() ? file : std::cin, std::cout);
+        try {
+            drive::runScript(driver, file.is_open() ? file : std::cin, std::cout);
+        } catch (const std::exception&) {
+            // What led up to it, for whoever looks into it.
+            if (keepsFolder) driver.saveLogs();
+            throw;
+        }
         return 0;
     } catch (const std::exception& error) {
         fmt::print(stderr, "varlo-drive: {}\n", error.what());
