@@ -27,7 +27,8 @@ private:
     std::shared_ptr<const void> life_ = std::make_shared<char>();
 };
 
-[[noreturn]] void throwNullRef();
+/// `follower` names the function that followed it, and so the target's type, as the compiler writes them.
+[[noreturn]] void throwNullRef(const char* follower);
 
 /// A checked handle: null once its target is destroyed. Following a null one throws, which the frame loop reports.
 /// `T` may be incomplete wherever a `Ref` is only held, tested or copied.
@@ -45,7 +46,7 @@ public:
 
     T* get() const { return life_.expired() ? nullptr : target_; }
     T& operator*() const {
-        if (life_.expired()) throwNullRef();
+        if (life_.expired()) throwNullRef(__PRETTY_FUNCTION__);
         return *target_;
     }
     T* operator->() const { return &**this; }

@@ -90,6 +90,7 @@ void BallController::onTriggerExit(physics::Collider& other) {
 }
 
 void BallController::hitBombBall() {
+    if (!rigidBody_) return;
     rigidBody_->setVelocity(getRandomVelocity(kBlastSpeed));
     effects::play(world(), effects::kMineExplosion, object().position());
     playSound(world(), &SoundsController::playHitMine);
@@ -104,8 +105,9 @@ void BallController::hitHomeTitle() {
 void BallController::enterAttack(GameObject& attack) {
     auto& state = attack.require<PlaceAttackController>();
     if (!state.placed) return state.setInInvalidPos();
-    // A ball that only follows poses cuts corners, and must not set off what the real one missed.
-    if (gameController && !gameController->simulatesShot()) return;
+    // A ball that only follows poses cuts corners, and must not set off what the real one missed. One without a body,
+    // not started yet or on its way out, cannot be thrown, and leaves the mine for a ball that can.
+    if ((gameController && !gameController->simulatesShot()) || !rigidBody_) return;
 
     if (attack.tag() == tags::kMine) {
         rigidBody_->setVelocity(getRandomVelocity(kBlastSpeed));
@@ -116,7 +118,8 @@ void BallController::enterAttack(GameObject& attack) {
     // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): a reverse mine changes its name as it goes off.
     const std::string name = attack.name();
     gameController->setOffAttack(name);
-    gameController->networkManager->sendAttackSetOffMessage(name);
+    // The link may have ended in this frame, before the scene that it leaves for has loaded: it goes off here alone.
+    if (gameController->networkManager) gameController->networkManager->sendAttackSetOffMessage(name);
     complain();
 }
 
