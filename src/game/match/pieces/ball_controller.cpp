@@ -29,8 +29,13 @@ Vec3 BallController::getRandomVelocity(float max) const {
     return {draw(), draw(), draw()};
 }
 
-void BallController::start() {
+void BallController::awake() {
+    // Not at the start: a ball that comes out on the tee at its first turn may already lie in a mine, whose trigger
+    // fires in a physics step before the ball has started.
     rigidBody_ = object().getInChildren<physics::Body>();
+}
+
+void BallController::start() {
     setRolling(true);
 }
 
@@ -90,7 +95,6 @@ void BallController::onTriggerExit(physics::Collider& other) {
 }
 
 void BallController::hitBombBall() {
-    if (!rigidBody_) return;
     rigidBody_->setVelocity(getRandomVelocity(kBlastSpeed));
     effects::play(world(), effects::kMineExplosion, object().position());
     playSound(world(), &SoundsController::playHitMine);
@@ -105,9 +109,8 @@ void BallController::hitHomeTitle() {
 void BallController::enterAttack(GameObject& attack) {
     auto& state = attack.require<PlaceAttackController>();
     if (!state.placed) return state.setInInvalidPos();
-    // A ball that only follows poses cuts corners, and must not set off what the real one missed. One without a body,
-    // not started yet or on its way out, cannot be thrown, and leaves the mine for a ball that can.
-    if ((gameController && !gameController->simulatesShot()) || !rigidBody_) return;
+    // A ball that only follows poses cuts corners, and must not set off what the real one missed.
+    if (gameController && !gameController->simulatesShot()) return;
 
     if (attack.tag() == tags::kMine) {
         rigidBody_->setVelocity(getRandomVelocity(kBlastSpeed));

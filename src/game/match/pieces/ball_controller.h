@@ -30,6 +30,7 @@ public:
     bool isLocalPlayer = false;
 
 private:
+    void awake() override;
     void start() override;
     void fixedUpdate() override;
     void onCollisionEnter(physics::Collider& other) override;
