@@ -155,23 +155,36 @@ void FirebaseHandler::sendWaitingPushes() {
 
 void FirebaseHandler::send(const WaitingPush& push) {
     pushesInFlight_.insert(push.serial);
+    const int serial = push.serial;
+    // Kept as possibly sent before it leaves, so that a game stopped before the answer comes looks for it in the next
+    // run.
+    const bool repeat = push.sent;
+    if (!repeat) storeSent(serial, true);
     const Path path{push.section, push.owner};
-    const auto sendIt = [this, path, value = push.value, serial = push.serial] {
-        cloud().push(path, value,
-                     guarded(*this, [this, serial](const Result<std::string>& key) { onPushAnswered(serial, key); }));
+    const auto sendIt = [this, path, value = push.value, serial, repeat] {
+        cloud().push(path, value, guarded(*this, [this, serial, repeat](const Result<std::string>& key) {
+                         onPushAnswered(serial, repeat, key);
+                     }));
     };
-    if (!push.sent) return sendIt();
+    if (!repeat) return sendIt();
     // It may have arrived before its answer was lost, or be one that goes only once; the writer sees its own entries
     // of another's node.
-    cloud().read(path,
-                 guarded(*this, [this, sendIt, serial = push.serial, value = push.value](const Result<Snapshot>& node) {
-                     if (!node) return onPushAnswered(serial, node.error());
+    cloud().read(path, guarded(*this, [this, sendIt, serial, value = push.value](const Result<Snapshot>& node) {
+                     if (!node) return onPushAnswered(serial, true, node.error());
                      if (std::ranges::count(node->children, value, &Child::value) == 0) return sendIt();
-                     onPushAnswered(serial, std::string{});
+                     onPushAnswered(serial, true, std::string{});
                  }));
 }
 
-void FirebaseHandler::onPushAnswered(int serial, const Result<std::string>& key) {
+void FirebaseHandler::storeSent(int serial, bool sent) {
+    WaitingPushes list = waitingPushes();
+    const auto push = std::ranges::find(list.pushes, serial, &WaitingPush::serial);
+    if (push == list.pushes.end() || push->sent == sent) return;
+    push->sent = sent;
+    storeWaitingPushes(list);
+}
+
+void FirebaseHandler::onPushAnswered(int serial, bool repeat, const Result<std::string>& key) {
     pushesInFlight_.erase(serial);
     WaitingPushes list = waitingPushes();
     const auto push = std::ranges::find(list.pushes, serial, &WaitingPush::serial);
@@ -183,10 +196,8 @@ void FirebaseHandler::onPushAnswered(int serial, const Result<std::string>& key)
         return storeWaitingPushes(list);
     }
     log().warning("An entry for {} waits to be sent again: {}", push->section, key.error().report());
-    if (key.failedWith(ServiceError::ConnectionLost) && !push->sent) {
-        push->sent = true;
-        storeWaitingPushes(list);
-    }
+    // The database did not take it this time, unless the link broke on the way.
+    if (!key.failedWith(ServiceError::ConnectionLost)) storeSent(serial, repeat);
     if (std::exchange(pushRetryAhead_, true)) return;
     player().after(kPushRetryDelay, guarded(*this, [this] {
                        pushRetryAhead_ = false;

@@ -68,7 +68,9 @@ private:
     void onRejection(const cloud::Child& child);
     void onInvitation(const Result<cloud::Child>& child);
     void send(const WaitingPush& push);
-    void onPushAnswered(int serial, const Result<std::string>& key);
+    void storeSent(int serial, bool sent);
+    /// A `repeat` was stored as possibly sent before it left, and is looked for before it is sent.
+    void onPushAnswered(int serial, bool repeat, const Result<std::string>& key);
     WaitingPushes waitingPushes() const;
     void storeWaitingPushes(const WaitingPushes& list);
 

@@ -21,8 +21,8 @@ struct WaitingPush {
     std::string value;
     /// When it was made, in minutes of the calendar: an invitation or an online notice is old news after a while.
     int made = 0;
-    /// The database may hold it already, as when it has left without an answer, or it goes only once: it is looked
-    /// for before it is sent.
+    /// The database may hold it already, since it has left and no answer has said otherwise (it is stored so before
+    /// it leaves), or it goes only once: it is looked for before it is sent.
     bool sent = false;
 };
 

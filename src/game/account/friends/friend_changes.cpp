@@ -76,17 +76,26 @@ void FriendChanges::send(const WaitingFriendChange& change) {
     }
     if (!changesInFlight_.insert(change.serial).second) return;
     const int serial = change.serial;
+    // Kept as possibly taken before it leaves, so that a game stopped before the answer comes takes the refusal of its
+    // repeat, in the next run, for the success that it is.
+    const bool repeat = change.sent;
+    if (!repeat) storeSent(serial, true);
     if (change.kind == Kind::Add) {
-        return backend().addFriend(change.by, change.value, guarded(*this, [this, serial](const Result<>& added) {
-                                       onAddAnswered(serial, added);
-                                   }));
+        return backend().addFriend(
+            change.by, change.value,
+            guarded(*this, [this, serial, repeat](const Result<>& added) { onAddAnswered(serial, repeat, added); }));
     }
-    backend().removeFriend(
-        change.value, guarded(*this, [this, serial](const Result<>& removal) { onRemoveAnswered(serial, removal); }));
+    backend().removeFriend(change.value, guarded(*this, [this, serial, repeat](const Result<>& removal) {
+                               onRemoveAnswered(serial, repeat, removal);
+                           }));
 }
 
 std::optional<WaitingFriendChange> FriendChanges::answered(int serial) {
     changesInFlight_.erase(serial);
+    return stored(serial);
+}
+
+std::optional<WaitingFriendChange> FriendChanges::stored(int serial) const {
     const WaitingFriendChanges list = waitingChanges();
     const auto change = std::ranges::find(list.changes, serial, &WaitingFriendChange::serial);
     // It stays for the account that made it, which may log in again.
@@ -94,11 +103,13 @@ std::optional<WaitingFriendChange> FriendChanges::answered(int serial) {
     return *change;
 }
 
-void FriendChanges::onAddAnswered(int serial, const Result<>& added) {
+void FriendChanges::onAddAnswered(int serial, bool repeat, const Result<>& added) {
     auto change = answered(serial);
     if (!change) return;
-    // An add whose answer was lost may have been taken.
-    if (added || (change->sent && added.failedWith(ServiceError::AlreadyFriends))) return onAdded(*change, added);
+    // The repeat of an add that the server may have taken is refused as one.
+    if (added || (repeat && added.failedWith(ServiceError::AlreadyFriends))) return onAdded(*change, added);
+    // The server did not take it this time, unless the link broke on the way.
+    if (!added.failedWith(ServiceError::ConnectionLost)) change->sent = repeat;
     if (added.error().passesByTheNextLogin()) return waitToSendAgain(*change, added.error());
     log().error("Error: Failed to add friend:{}", added.error().message);
     if (isName(change->by)) {
@@ -110,23 +121,20 @@ void FriendChanges::onAddAnswered(int serial, const Result<>& added) {
     complete(takeCompletion(serial), false);
 }
 
-void FriendChanges::onAdded(WaitingFriendChange change, const Result<>& added) {
-    // Until the look-up has answered, so that the request or the acceptance that follows is not lost.
-    change.sent = true;
-    if (!change.key.empty()) {
-        const auto request = parts().friendsList.takeRequest(change.value);
-        parts().firebaseHandler.addAcceptedToDB(change.value, request ? request->firebaseDataID : change.key);
-        change.key.clear();
-    }
-    update(change);
+void FriendChanges::onAdded(const WaitingFriendChange& change, const Result<>& added) {
     if (added) onAddFriendSuccess(change.by, takeCompletion(change.serial));
+    // It waits, as taken, until the look-up has answered, so that the request or the acceptance that follows is not
+    // lost.
     getNewFriendDataInfo(change);
 }
 
-void FriendChanges::onRemoveAnswered(int serial, const Result<>& removal) {
-    const auto change = answered(serial);
+void FriendChanges::onRemoveAnswered(int serial, bool repeat, const Result<>& removal) {
+    auto change = answered(serial);
     if (!change) return;
-    if (!removal && removal.error().passesByTheNextLogin()) return waitToSendAgain(*change, removal.error());
+    if (!removal && removal.error().passesByTheNextLogin()) {
+        if (!removal.failedWith(ServiceError::ConnectionLost)) change->sent = repeat;
+        return waitToSendAgain(*change, removal.error());
+    }
     drop(serial);
     rejectedFriendIDs_.erase(change->value);
     if (!removal) log().error("Error: Failed to remove friend:{}", removal.error().message);
@@ -145,7 +153,6 @@ void FriendChanges::waitToSendAgain(WaitingFriendChange change, const ServiceErr
     }
     complete(done, true);
     log().warning("A change to the friends list waits to be sent again: {}", error.report());
-    if (error.number == ServiceError::ConnectionLost) change.sent = true;
     update(change);
     // A broken link sends it again when the login is back.
     if (error.number == ServiceError::NotConnected || error.number == ServiceError::ConnectionLost) return;
@@ -177,6 +184,14 @@ void FriendChanges::update(const WaitingFriendChange& change) {
     storeWaitingChanges(list);
 }
 
+void FriendChanges::storeSent(int serial, bool sent) {
+    WaitingFriendChanges list = waitingChanges();
+    const auto stored = std::ranges::find(list.changes, serial, &WaitingFriendChange::serial);
+    if (stored == list.changes.end() || stored->sent == sent) return;
+    stored->sent = sent;
+    storeWaitingChanges(list);
+}
+
 void FriendChanges::drop(int serial) {
     WaitingFriendChanges list = waitingChanges();
     std::erase_if(list.changes, [serial](const WaitingFriendChange& change) { return change.serial == serial; });
@@ -192,32 +207,48 @@ void FriendChanges::onAddFriendSuccess(Identifier by, const Completion& done) {
 }
 
 void FriendChanges::getNewFriendDataInfo(const WaitingFriendChange& change) {
+    const int serial = change.serial;
     backend().getAccountInfo(change.by, change.value,
-                             forThisAccount([this, change](const Result<backend::AccountInfo>& account) {
+                             forThisAccount([this, serial](const Result<backend::AccountInfo>& account) {
+                                 // The answer to another look-up of the same add, sent again meanwhile, has settled it.
+                                 const auto change = stored(serial);
+                                 if (!change) return;
                                  if (!account && account.error().passesByTheNextLogin())
-                                     return waitToSendAgain(change, account.error());
-                                 drop(change.serial);
+                                     return waitToSendAgain(*change, account.error());
+                                 drop(serial);
                                  if (!account) return log().error("Error: Failed to get user data");
-                                 onGetNewFriendDataSuccess(*account);
+                                 onGetNewFriendDataSuccess(*account, change->key);
                              }));
 }
 
-void FriendChanges::onGetNewFriendDataSuccess(const backend::AccountInfo& account) {
+/// What the add leads to is settled here, where its change stops waiting, so that a restart neither loses it nor
+/// makes it twice.
+void FriendChanges::onGetNewFriendDataSuccess(const backend::AccountInfo& account, const std::string& requestKey) {
     FriendsList& list = parts().friendsList;
     const std::string& id = account.playerId;
-    if (SocialFriend* entry = list.find(id)) {
-        entry->confirmedLocally = entry->confirmedByOther = true;
-        list.updateFriendsDataOnServer();
-        // Adding someone who has asked answers their request.
-        if (const auto request = list.takeRequest(id))
-            parts().firebaseHandler.addAcceptedToDB(id, request->firebaseDataID);
-    } else {
-        list.append({.titleDisplayName = account.displayName, .playFabID = id, .confirmedLocally = true});
-        // First, since the other side checks the list as soon as the request reaches it.
-        list.updateFriendsDataOnServer();
-        parts().firebaseHandler.addPotentialRequestToDB(id);
-        list.requestFriendData(id);
+    const auto request = list.takeRequest(id);
+    const bool answers = request || !requestKey.empty();
+    SocialFriend* entry = list.find(id);
+    const bool listed = entry != nullptr;
+    if (!listed) {
+        list.append({.titleDisplayName = account.displayName, .playFabID = id});
+        entry = list.find(id);
     }
+    // Adding someone who has asked, or who has this player on their list, answers them. One who is on this player's
+    // own list alone, as after an add whose answer a restart cut off, is asked.
+    const bool asked = answers || (listed && entry->confirmedByOther);
+    if (entry) {
+        entry->confirmedLocally = true;
+        entry->confirmedByOther = asked;
+    }
+    // First, since the other side checks the list as soon as the request reaches it.
+    list.updateFriendsDataOnServer();
+    if (answers) {
+        parts().firebaseHandler.addAcceptedToDB(id, request ? request->firebaseDataID : requestKey);
+    } else if (!asked) {
+        parts().firebaseHandler.addPotentialRequestToDB(id);
+    }
+    if (!listed) list.requestFriendData(id);
     list.sendFriendUpdateListenerForFriendID(id);
 }
 

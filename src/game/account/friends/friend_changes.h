@@ -40,18 +40,23 @@ private:
     void keep(WaitingFriendChange change, const Completion& done);
     void send(const WaitingFriendChange& change);
     /// The change of that serial, when it is still waiting for this account.
+    std::optional<WaitingFriendChange> stored(int serial) const;
+    /// The same, once it is no longer in flight.
     std::optional<WaitingFriendChange> answered(int serial);
-    void onAddAnswered(int serial, const Result<>& added);
-    void onAdded(WaitingFriendChange change, const Result<>& added);
-    void onRemoveAnswered(int serial, const Result<>& removal);
+    /// A `repeat` was stored as possibly taken before it left.
+    void onAddAnswered(int serial, bool repeat, const Result<>& added);
+    void onAdded(const WaitingFriendChange& change, const Result<>& added);
+    void onRemoveAnswered(int serial, bool repeat, const Result<>& removal);
     void waitToSendAgain(WaitingFriendChange change, const ServiceError& error);
     Completion takeCompletion(int serial);
     WaitingFriendChanges waitingChanges() const;
     void storeWaitingChanges(const WaitingFriendChanges& list);
     void update(const WaitingFriendChange& change);
+    void storeSent(int serial, bool sent);
     void drop(int serial);
     void getNewFriendDataInfo(const WaitingFriendChange& change);
-    void onGetNewFriendDataSuccess(const backend::AccountInfo& account);
+    /// `requestKey` is that of the request that the add accepts, if any.
+    void onGetNewFriendDataSuccess(const backend::AccountInfo& account, const std::string& requestKey);
     void removeFriendByPlayFabID(const std::string& playerID, const std::string& rejectionKey);
     void onRemoveFriendSuccess(const std::string& playerID, const std::string& rejectionKey);
 

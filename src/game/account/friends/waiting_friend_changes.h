@@ -25,7 +25,8 @@ struct WaitingFriendChange {
     std::string value;
     /// Of an add, the request that it answers; of a removal, the rejection record that it answers. Either may be empty.
     std::string key;
-    /// The server may have taken it already, as when it has left without an answer.
+    /// The server may have taken it already, since it has left and no answer has said otherwise: it is stored so
+    /// before it leaves. The repeat of such an add is refused as one, which counts as taken.
     bool sent = false;
 };
 
