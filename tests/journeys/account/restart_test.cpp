@@ -1,3 +1,6 @@
+#include <nlohmann/json.hpp>
+
+#include "engine/core/clock.h"
 #include "game/account/cloud/waiting_pushes.h"
 #include "game/account/friends/waiting_friend_changes.h"
 #include "services/cloud/cloud.h"
@@ -9,8 +12,9 @@ namespace {
 using testing::ElementsAre;
 
 /// What a restart cuts short: ann adds bob, and the request that the add leaves for him; bob accepts ann's request;
-/// ann invites bob to a match; ann tells her friends that she is online.
-enum class Journey { Add, Acceptance, Invitation, OnlineNotice };
+/// ann invites bob to a match; ann tells her friends that she is online; bob deletes ann, and the rejection that tells
+/// her so.
+enum class Journey { Add, Acceptance, Invitation, OnlineNotice, Deletion };
 
 /// On a link of 0.5 s each way, a request is on its way there 0.2 s after it has left, and its answer is on its way
 /// back 0.7 s after.
@@ -49,6 +53,11 @@ const Cut kCuts[] = {
     {"AnOnlineNoticeBeforeItReachesTheDatabase", Journey::OnlineNotice, true, 0.2f},
     {"AnOnlineNoticeWhileItsAnswerIsOnItsWay", Journey::OnlineNotice, true, 0.7f},
     {"AnOnlineNoticeAfterItsAnswer", Journey::OnlineNotice, true, 1.5f},
+    // The removal and the rejection leave together; the rejection is looked for first.
+    {"ADeletionBeforeItReachesTheServer", Journey::Deletion, false, 0.2f},
+    {"ADeletionWhileItsAnswerIsOnItsWay", Journey::Deletion, false, 0.7f},
+    {"ADeletionWhileTheRejectionsAnswerIsOnItsWay", Journey::Deletion, false, 1.7f},
+    {"ADeletionAfterItsAnswers", Journey::Deletion, false, 2.5f},
 };
 
 bool waitsFor(Device& device, const char* section) {
@@ -143,11 +152,69 @@ TEST_P(CutByARestart, ItArrivesOnce) {
             EXPECT_EQ(entriesOf(ann, {cloud::kIsOnlineQueue}), before + 2) << "one of each run";
             break;
         }
+        case Journey::Deletion:
+            befriend(ann, bob);
+            ann.quit();
+            bob.tap("LocalPlayerInfoPanel").tap("FriendsButton");
+            slow(bob);
+            bob.tap("DeleteFriendButton");
+            cut(bob, cloud::kFriendRejections);
+            EXPECT_EQ(entriesOf(bob, {cloud::kFriendRejections, annID}), 1U);
+            EXPECT_THAT(friendsOf(bob), ElementsAre());
+            EXPECT_THAT(friendsOf(relaunch(ann).wait(2)), ElementsAre());
+            EXPECT_THAT(friendsOf(relaunch(bob)), ElementsAre());
+            break;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Journeys, CutByARestart, testing::ValuesIn(kCuts),
                          [](const testing::TestParamInfo<Cut>& cut) { return std::string{cut.param.name}; });
+
+}  // namespace
+}  // namespace varlo::test
+
+namespace varlo::test {
+namespace {
+
+TEST(RestartJourney, WhatTheVersionBeforeLeftWaitingLoadsAndArrivesOnce) {
+    drive::Driver driver;
+    Device& ann = named(driver, "ann");
+    Device& bob = named(driver, "bob");
+    Device& cleo = named(driver, "cleo");
+    befriend(ann, bob);
+    const std::string annID = playerOf(ann).playfabID;
+    const std::string bobID = playerOf(bob).playfabID;
+    const std::string cleoID = playerOf(cleo).playfabID;
+    // The server took ann's add of cleo, whose answer a broken link cut off; her invitation of bob never left.
+    ann.context().get<backend::Backend>().addFriend(backend::Identifier::PlayerId, cleoID, {});
+    const auto minute = std::chrono::floor<std::chrono::minutes>(ann.context().get<Clock>().utcNow());
+    ann.wait(0.5f).quit();
+    ann.settings().setString(
+        account::kWaitingFriendChangesKey,
+        fmt::format(
+            R"({{"changes":[{{"serial":1,"account":"{}","kind":0,"by":2,"value":"{}","key":"","sent":true}}]}})", annID,
+            cleoID));
+    const std::string invitation = fmt::format(
+        R"({{"sendername":"ann","senderid":"{}","receiverid":"{}","matchMembers":"@ann, @bob","levelID":"Road"}})",
+        annID, bobID);
+    ann.settings().setString(account::kWaitingPushesKey, nlohmann::json{{"pushes",
+                                                                         {{{"serial", 1},
+                                                                           {"account", annID},
+                                                                           {"section", cloud::kNotificationsQueue},
+                                                                           {"owner", bobID},
+                                                                           {"value", invitation},
+                                                                           {"made", minute.time_since_epoch().count()},
+                                                                           {"sent", false}}}}}
+                                                             .dump());
+
+    relaunch(ann).wait(2);
+    EXPECT_FALSE(ann.settings().has(account::kWaitingFriendChangesKey));
+    EXPECT_FALSE(ann.settings().has(account::kWaitingPushesKey));
+    EXPECT_EQ(bob.logged("Handling New Game added no errors"), 1);
+    EXPECT_EQ(entriesOf(ann, {cloud::kFriendRequests, cleoID}), 1U);
+    EXPECT_THAT(friendsOf(ann), ElementsAre("bob mutual", "cleo outgoing"));
+    cleo.waitText("Accept ann's Friend Request?", 1);
+}
 
 }  // namespace
 }  // namespace varlo::test
