@@ -20,6 +20,7 @@ enum class Journey { Add, Acceptance, Invitation, OnlineNotice, Deletion };
 /// back 0.7 s after.
 constexpr std::chrono::milliseconds kLag{500};
 
+/// Where a restart cuts a journey short, on the device that makes it.
 struct Cut {
     const char* name;
     Journey journey;
@@ -91,8 +92,9 @@ struct CutByARestart : testing::TestWithParam<Cut> {
         }
     }
 
-    /// Stops the game of the device whose link is slow at the cut, and starts it again on the same link, or on one
-    /// that is up; once it has had the time to settle what waited, its link is mended.
+    /// Stops the game of the device whose link is slow at the cut, and starts it again on the same link, as a phone
+    /// would be, or on one that is up; once it has had the time to settle what waited, its link is mended. What left
+    /// before the cut still arrives after it.
     void cut(Device& device, const char* section) {
         if (GetParam().fromItsEntry) driver.waitUntil("the entry", [&] { return waitsFor(device, section); });
         device.wait(GetParam().after).quit();
@@ -131,6 +133,7 @@ TEST_P(CutByARestart, ItArrivesOnce) {
             bob.tap("AcceptButton");
             cut(bob, cloud::kAcceptRequest);
             EXPECT_EQ(entriesOf(bob, {cloud::kAcceptRequest, annID}), 1U);
+            EXPECT_EQ(entriesOf(bob, {cloud::kFriendRequests, bobID}), 0U) << "the request answered";
             EXPECT_THAT(friendsOf(bob), ElementsAre("ann mutual"));
             EXPECT_THAT(friendsOf(relaunch(ann)), ElementsAre("bob mutual"));
             break;
@@ -154,6 +157,7 @@ TEST_P(CutByARestart, ItArrivesOnce) {
         }
         case Journey::Deletion:
             befriend(ann, bob);
+            // Away, as for the acceptance.
             ann.quit();
             bob.tap("LocalPlayerInfoPanel").tap("FriendsButton");
             slow(bob);
@@ -169,12 +173,6 @@ TEST_P(CutByARestart, ItArrivesOnce) {
 
 INSTANTIATE_TEST_SUITE_P(Journeys, CutByARestart, testing::ValuesIn(kCuts),
                          [](const testing::TestParamInfo<Cut>& cut) { return std::string{cut.param.name}; });
-
-}  // namespace
-}  // namespace varlo::test
-
-namespace varlo::test {
-namespace {
 
 TEST(RestartJourney, WhatTheVersionBeforeLeftWaitingLoadsAndArrivesOnce) {
     drive::Driver driver;
