@@ -30,7 +30,8 @@ public:
     /// Every push of the player's goes this way. It is kept on the device before it is sent, and sent again while the
     /// database refuses it for the moment or cannot be reached, or while the cloud sign-in has not succeeded, also
     /// after a restart, until the database has taken it or refuses it for good: what a player did is not lost to a
-    /// limit or a break.
+    /// limit or a break. From when it leaves it counts as possibly sent until an answer says otherwise, and is looked
+    /// for before it goes again, so that it arrives once.
     void push(const cloud::Path& path, const std::string& value);
     /// Sends again what the account that is logged in left waiting: after each login and each return of the link.
     void sendWaitingPushes();

@@ -13,7 +13,9 @@ namespace varlo::account {
 ///
 /// Each add and removal is kept on the device before it is sent, and sent again while the server cannot be reached or
 /// refuses it for the moment, also after a restart, until the server has answered it for good: what a player did is
-/// not lost to a break. Only an add whose outcome the player is waiting to read is refused aloud instead.
+/// not lost to a break. From when it leaves it counts as possibly taken until an answer says otherwise, so that the
+/// repeat of an add that a restart cut off is taken for the success that it is. Only an add whose outcome the player
+/// is waiting to read is refused aloud instead.
 class FriendChanges : public AccountPart {
 public:
     using AccountPart::AccountPart;
