@@ -115,7 +115,8 @@ void ColorSelectionHandler::updateStartButton() {
 
     const ui::Builder button{startButton->object()};
     button.tone(hosts && (solo || hasRival) ? ui::Tone::Primary : ui::Tone::Plain).get<ui::Text>().setText(label);
-    button.object().setActive(hosts || (hasPicked_ && !starting_));
+    // A guest is shown as waiting once its colour is taken; a claim under way or denied is no such thing.
+    button.object().setActive(hosts || (localPlayerReady() && !starting_));
     startButton->interactable = hosts;
 }
 
@@ -135,7 +136,6 @@ void ColorSelectionHandler::onSelectedColorIndex(int colorIndex) {
     // A change of colour could cross the start on its way, and then the devices would disagree.
     if (!networkManager || (starting_ && localPlayerReady())) return;
     shell::playSound(world(), &shell::SoundsController::playButtonTouch);
-    hasPicked_ = true;
     networkManager->onColorSelected(colorIndex, networkManager->colorFinalizedCallback);
     updateStartButton();
 }

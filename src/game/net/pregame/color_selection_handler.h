@@ -96,7 +96,6 @@ private:
     RoutineHandle countdown_;
     /// From the countdown's first second until it is stopped.
     bool starting_ = false;
-    bool hasPicked_ = false;
     /// The players without a colour whom the host has dropped, and waits to see go.
     std::vector<int> dropped_;
 };
