@@ -45,6 +45,46 @@ TEST_P(BotsOfARoom, JoinALonePlayerAndPlayToTheEnd) {
 
 INSTANTIATE_TEST_SUITE_P(, BotsOfARoom, testing::Values(2, 4), testing::PrintToStringParamName());
 
+/// A player is left alone in a public room of that many seats: the host, whose bots made way for a guest who then
+/// left, or the guest, whose host left.
+struct LeftAlone {
+    int seats;
+    bool host;
+};
+
+void PrintTo(const LeftAlone& left, std::ostream* out) {
+    *out << (left.host ? "the host" : "the guest") << " of " << left.seats;
+}
+
+class BotsForOneLeftAlone : public Bots, public testing::WithParamInterface<LeftAlone> {};
+
+TEST_P(BotsForOneLeftAlone, OneBotFollowsTheLeave) {
+    const auto [seats, host] = GetParam();
+    Device& bob = player("bob");
+    enterRoom(ada, seats).tap("BlueButton");
+    if (host) waitForBots(ada, seats - 1);
+    enterRoom(bob, seats).tap("RedButton").wait(1);
+    ASSERT_THAT(seatsOf(ada), ElementsAre("ada:3", "bob:1"));
+
+    (host ? bob : ada).tap("BackButton").waitScene(scenes::kPublicLobby);
+    Device& alone = host ? ada : bob;
+    ASSERT_EQ(networkOf(alone.wait(0.5f)).seatCount(), 1);
+    EXPECT_TRUE(alone.shows("Looking for players..."));
+    alone.wait(10.5f);
+    ASSERT_EQ(networkOf(alone).seatCount(), 2);
+    EXPECT_TRUE(networkOf(alone).participant(1).isBot);
+    EXPECT_FALSE(alone.shows("Looking for players..."));
+    EXPECT_EQ(networkOf(alone.wait(10)).seatCount(), 2) << "one bot, whatever came before";
+    alone.tap("Start Game").waitScene(scenes::match("Professional"));
+}
+
+INSTANTIATE_TEST_SUITE_P(, BotsForOneLeftAlone,
+                         testing::Values(LeftAlone{2, true}, LeftAlone{4, true}, LeftAlone{2, false},
+                                         LeftAlone{4, false}),
+                         [](const auto& info) {
+                             return fmt::format("{}{}", info.param.host ? "Host" : "Guest", info.param.seats);
+                         });
+
 TEST_F(Bots, LeaveTheDaysGoldTicketsToBeWonOnceWhenTheClockIsSetBack) {
     for (const auto shift : {0h, -24h}) {
         driver.shiftDate(shift);

@@ -57,25 +57,28 @@ void ColorSelectionHandler::findOrAddNetworkManager() {
 
 void ColorSelectionHandler::planBots() {
     GameNetworkManager& net = *networkManager;
-    if (net.isPrivateMatch || net.isSinglePlayer || !rooms().otherPlayers().empty()) return net.clearBotNames();
+    // Whoever is left alone in a public room is promised a bot, also one who came to another's room.
+    if (net.isPrivateMatch || net.isSinglePlayer) return net.clearBotNames();
+    if (!rooms().otherPlayers().empty()) return;
     botsToAdd_ = net.multiplayerTypeIsOneOnOne ? 1 : match::kMaxSeats - 1;
-    botTimer_ = run(addBotAfterTime(random().real(8, 12)));
+    botTimer_ = run(addBotAfterTime(random().real(8, 12), botsToAdd_));
 }
 
-Routine ColorSelectionHandler::addBotAfterTime(float time) {
-    do {
+Routine ColorSelectionHandler::addBotAfterTime(float time, int count) {
+    for (int placed = 0; placed < count; ++placed) {
         co_await seconds(time);
         networkManager->addBot();
+        ++botsAdded_;
         time = random().real(0.5f, 1);
-    } while (++botsAdded_ < botsToAdd_);
-    networkManager->clearBotNames();
+    }
 }
 
 void ColorSelectionHandler::updateAllPlayers() {
     if (starting_ && rooms().isMaster() && getNumberOfPlayersReady() < 2) stopCountdown();
     redraw();
+    // One bot, whatever bots came or made way before.
     if (!networkManager->isSinglePlayer && networkManager->seatCount() < 2 && !botTimer_.running())
-        botTimer_ = run(addBotAfterTime(random().real(5, 10)));
+        botTimer_ = run(addBotAfterTime(random().real(5, 10), 1));
 }
 
 void ColorSelectionHandler::redraw() {

@@ -69,7 +69,8 @@ private:
 
     void findOrAddNetworkManager();
     void planBots();
-    Routine addBotAfterTime(float time);
+    /// That many bots, the first after `time` and each further one a moment later.
+    Routine addBotAfterTime(float time, int count);
 
     void redraw();
     /// The preview of the local player's ball: in bare metal, or in a colour.
