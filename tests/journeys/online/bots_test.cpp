@@ -85,6 +85,35 @@ INSTANTIATE_TEST_SUITE_P(, BotsForOneLeftAlone,
                              return fmt::format("{}{}", info.param.host ? "Host" : "Guest", info.param.seats);
                          });
 
+/// Ada waits alone in a room of two with the offer of a solo game open, until a bot has joined her. Each run on the
+/// same seed goes alike.
+Device& untilABotJoins(drive::Driver& driver) {
+    Device& ada = driver.regular("ada");
+    enterRoom(ada, 2).tap("Play solo");
+    driver.waitUntil("the bot", [&] { return networkOf(ada).seatCount() == 2; });
+    return ada;
+}
+
+TEST(BotsThatMakeWay, ChooseNoColorForTheSeatThatTheyHadWhateverFrameTheyGoIn) {
+    constexpr uint64_t kSeed = 31069;
+    int choosesIn = 0;
+    {
+        drive::Driver driver{{.seed = kSeed}};
+        const net::GameNetworkManager& network = networkOf(untilABotJoins(driver));
+        for (; !match::isColor(network.participant(1).selectedColor); ++choosesIn) driver.frame();
+    }
+    // The game goes solo, and the bot makes way, in one of the frames about its choice.
+    for (int early = 0; early < 8; ++early) {
+        drive::Driver driver{{.seed = kSeed}};
+        Device& ada = untilABotJoins(driver);
+        for (int frame = 0; frame < choosesIn - early; ++frame) driver.frame();
+        ada.tap("Start").waitScene(scenes::match("Professional")).wait(1);
+        ASSERT_EQ(networkOf(ada).seatCount(), 1) << early;
+        EXPECT_TRUE(match::isColor(networkOf(ada).participant(0).selectedColor));
+        EXPECT_FALSE(ada.world().find("Bot"));
+    }
+}
+
 TEST_F(Bots, LeaveTheDaysGoldTicketsToBeWonOnceWhenTheClockIsSetBack) {
     for (const auto shift : {0h, -24h}) {
         driver.shiftDate(shift);
