@@ -85,32 +85,52 @@ INSTANTIATE_TEST_SUITE_P(, BotsForOneLeftAlone,
                              return fmt::format("{}{}", info.param.host ? "Host" : "Guest", info.param.seats);
                          });
 
-/// Ada waits alone in a room of two with the offer of a solo game open, until a bot has joined her. Each run on the
-/// same seed goes alike.
-Device& untilABotJoins(drive::Driver& driver) {
+/// Each run on this seed goes alike.
+constexpr uint64_t kRepeatedSeed = 31069;
+
+/// Bob waits in the lobby, and Ada alone in a room of that many seats with the offer of a solo game open, until the
+/// first bot has joined her.
+Device& untilABotJoins(drive::Driver& driver, int seats) {
+    openPublicLobby(driver.regular("bob"), "Professional");
     Device& ada = driver.regular("ada");
-    enterRoom(ada, 2).tap("Play solo");
+    enterRoom(ada, seats).tap("Play solo");
     driver.waitUntil("the bot", [&] { return networkOf(ada).seatCount() == 2; });
     return ada;
 }
 
-TEST(BotsThatMakeWay, ChooseNoColorForTheSeatThatTheyHadWhateverFrameTheyGoIn) {
-    constexpr uint64_t kSeed = 31069;
-    int choosesIn = 0;
-    {
-        drive::Driver driver{{.seed = kSeed}};
-        const net::GameNetworkManager& network = networkOf(untilABotJoins(driver));
-        for (; !match::isColor(network.participant(1).selectedColor); ++choosesIn) driver.frame();
-    }
-    // The game goes solo, and the bot makes way, in one of the frames about its choice.
+/// From then on.
+int framesUntilABotChooses(int seats) {
+    drive::Driver driver{{.seed = kRepeatedSeed}};
+    const auto& roster = networkOf(untilABotJoins(driver, seats)).playersData;
+    const auto chose = [](const auto& player) { return player->isBot && match::isColor(player->selectedColor); };
+    int frames = 0;
+    for (; std::ranges::none_of(roster, chose); ++frames) driver.frame();
+    return frames;
+}
+
+TEST(BotsThatMakeWay, ForASoloGameChooseNoColorWhateverFrameTheyGoIn) {
+    const int choosesIn = framesUntilABotChooses(2);
     for (int early = 0; early < 8; ++early) {
-        drive::Driver driver{{.seed = kSeed}};
-        Device& ada = untilABotJoins(driver);
+        drive::Driver driver{{.seed = kRepeatedSeed}};
+        Device& ada = untilABotJoins(driver, 2);
         for (int frame = 0; frame < choosesIn - early; ++frame) driver.frame();
         ada.tap("Start").waitScene(scenes::match("Professional")).wait(1);
         ASSERT_EQ(networkOf(ada).seatCount(), 1) << early;
         EXPECT_TRUE(match::isColor(networkOf(ada).participant(0).selectedColor));
         EXPECT_FALSE(ada.world().find("Bot"));
+    }
+}
+
+TEST(BotsThatMakeWay, ForAHumanChooseNoColorForTheSeatThatTheyHadWhateverFrameTheyGoIn) {
+    const int choosesIn = framesUntilABotChooses(4);
+    for (int early = 0; early < 60; ++early) {
+        drive::Driver driver{{.seed = kRepeatedSeed}};
+        Device& ada = untilABotJoins(driver, 4);
+        for (int frame = 0; frame < choosesIn - early; ++frame) driver.frame();
+        Device& bob = driver.device("bob").tap("GroupButton").waitScene(scenes::kColorSelection).wait(2);
+        ASSERT_EQ(networkOf(ada).seatCount(), 2) << early;
+        EXPECT_EQ(seatsOf(ada), seatsOf(bob)) << early;
+        EXPECT_EQ(networkOf(ada).getAvailableColors().size(), 4u) << early;
     }
 }
 
