@@ -108,9 +108,15 @@ int framesUntilABotChooses(int seats) {
     return frames;
 }
 
+/// Whether Ada's device took a colour for anyone; she takes none herself.
+bool aBotChose(const Device& ada) {
+    return ada.logged(" Color Index:") > 0;
+}
+
 TEST(BotsThatMakeWay, ForASoloGameChooseNoColorWhateverFrameTheyGoIn) {
+    constexpr int kFrames = 8;
     const int choosesIn = framesUntilABotChooses(2);
-    for (int early = 0; early < 8; ++early) {
+    for (int early = 0; early < kFrames; ++early) {
         drive::Driver driver{{.seed = kRepeatedSeed}};
         Device& ada = untilABotJoins(driver, 2);
         for (int frame = 0; frame < choosesIn - early; ++frame) driver.frame();
@@ -118,12 +124,17 @@ TEST(BotsThatMakeWay, ForASoloGameChooseNoColorWhateverFrameTheyGoIn) {
         ASSERT_EQ(networkOf(ada).seatCount(), 1) << early;
         EXPECT_TRUE(match::isColor(networkOf(ada).participant(0).selectedColor));
         EXPECT_FALSE(ada.world().find("Bot"));
+        // The frames tried reach from after the bot's choice to before it.
+        if (early == 0 || early == kFrames - 1) {
+            EXPECT_EQ(aBotChose(ada), early == 0) << early;
+        }
     }
 }
 
 TEST(BotsThatMakeWay, ForAHumanChooseNoColorForTheSeatThatTheyHadWhateverFrameTheyGoIn) {
+    constexpr int kFrames = 60;
     const int choosesIn = framesUntilABotChooses(4);
-    for (int early = 0; early < 60; ++early) {
+    for (int early = 0; early < kFrames; ++early) {
         drive::Driver driver{{.seed = kRepeatedSeed}};
         Device& ada = untilABotJoins(driver, 4);
         for (int frame = 0; frame < choosesIn - early; ++frame) driver.frame();
@@ -131,6 +142,9 @@ TEST(BotsThatMakeWay, ForAHumanChooseNoColorForTheSeatThatTheyHadWhateverFrameTh
         ASSERT_EQ(networkOf(ada).seatCount(), 2) << early;
         EXPECT_EQ(seatsOf(ada), seatsOf(bob)) << early;
         EXPECT_EQ(networkOf(ada).getAvailableColors().size(), 4u) << early;
+        if (early == 0 || early == kFrames - 1) {
+            EXPECT_EQ(aBotChose(ada), early == 0) << early;
+        }
     }
 }
 
