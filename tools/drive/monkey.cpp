@@ -10,6 +10,8 @@
 #include "game/account/settings_keys.h"
 #include "game/account/wallet/purchases.h"
 #include "game/match/records/item_catalogue.h"
+#include "game/net/game_network_manager.h"
+#include "game/net/pregame/color_selection_handler.h"
 #include "game/scene_names.h"
 #include "server/local_server.h"
 
@@ -103,6 +105,7 @@ private:
         }
         endWhatIsDue();
         stallWhenATurnBegins();
+        loseTheRoomAsABotChooses();
         for (Audit& audit : audits_) audit.check();
         for (Device* device : driver_.runningDevices()) report_.scenes[device->world().sceneName()] += kFrameTime;
     }
@@ -282,6 +285,56 @@ private:
         });
     }
 
+    /// Now and then, when a bot joins a player who waits alone, the player's room link ends just as the bot's wait for
+    /// its colour runs out: it is cut, or the player takes up the offer of a solo game. That wait is one of the draws
+    /// that the device made in the frame of the bot's arrival, so the link goes as one of them runs out.
+    void loseTheRoomAsABotChooses() {
+        for (Device* device : devices_) {
+            BotChoice& choice = botChoices_[device];
+            if (!device->running()) {
+                choice = {};
+                continue;
+            }
+            const World& world = device->world();
+            const Random drawnBefore = std::exchange(choice.drawn, device->context().get<Random>());
+            auto* network = net::GameNetworkManager::find(world);
+            auto* room = network ? net::ColorSelectionHandler::find(world) : nullptr;
+            if (!room) {
+                choice.bot = nullptr;
+                choice.loseAt.reset();
+                continue;
+            }
+            const auto& newest = network->playersData.empty() ? nullptr : network->playersData.back();
+            if (newest && newest->isBot && !match::isColor(newest->selectedColor) && choice.bot != newest.get()) {
+                choice.bot = newest;
+                choice.loseAt.reset();
+                const std::vector<float> waits = waitsDrawnBetween(drawnBefore, choice.drawn);
+                if (!waits.empty() && chance(0.5f)) {
+                    // As the scheduler reckons the end of a wait.
+                    choice.loseAt = world.time() + random_.pick(waits) - 1e-5;
+                    choice.solo = chance(0.5f);
+                }
+            }
+            // The next frame of the device is the one in which the wait ends.
+            if (!choice.loseAt || world.time() + world.deltaTime() < *choice.loseAt) continue;
+            choice.loseAt.reset();
+            ++report_.roomLinksLostAsABotChose;
+            choice.solo ? room->startSoloGame() : void(device->network().reach = Reach::Cut);
+        }
+    }
+
+    /// The draws that took `from` to `to`, each read as a wait of 1 to 5 seconds; none when they are too many to tell.
+    static std::vector<float> waitsDrawnBetween(Random from, const Random& to) {
+        constexpr size_t kMostDraws = 64;
+        const auto same = [](Random one, Random other) { return one.bits() == other.bits(); };
+        std::vector<float> waits;
+        while (!same(from, to)) {
+            if (waits.size() == kMostDraws) return {};
+            waits.push_back(from.real(1, 5));
+        }
+        return waits;
+    }
+
     void later(float seconds, std::function<void()> action) {
         endings_.emplace_back(now_ + seconds, std::move(action));
     }
@@ -330,6 +383,15 @@ private:
         std::optional<double> cutAt;
     };
     std::map<Device*, Plan> plans_;
+    /// The newest bot of each device's room, and when that device loses the room as it chooses.
+    struct BotChoice {
+        Ref<match::BasePlayer> bot;
+        std::optional<double> loseAt;
+        bool solo = false;
+        /// The device's random draws as they stood after its last frame.
+        Random drawn{0};
+    };
+    std::map<Device*, BotChoice> botChoices_;
     std::set<Device*> slowed_;
     MonkeyReport report_;
     double now_ = 0;

@@ -20,13 +20,16 @@ struct MonkeyReport {
     int cutsAtStart = 0;
     int exchangesCut = 0;
     int purchasesCut = 0;
+    /// A device's room link lost, cut or given up for a solo game, while a bot that had just joined it chose a colour.
+    int roomLinksLostAsABotChose = 0;
     /// Times that the balances of a device and the server were compared once its orders were settled.
     int settledComparisons = 0;
     /// Seconds spent in each scene, over all devices.
     std::map<std::string, float> scenes;
 };
 
-/// Plays four devices at random, with pauses, cut and lagging links, games that stall or run slow, and restarts,
+/// Plays four devices at random, with pauses, cut and lagging links, links lost as a bot chooses its colour, games that
+/// stall or run slow, and restarts,
 /// under an `Audit` each. Now and then, and at the end, every device must find its way home. Throws a `Failure` for
 /// the first fault; the same seed repeats it.
 MonkeyReport runMonkey(Driver& driver, uint64_t seed, float seconds);

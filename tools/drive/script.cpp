@@ -99,6 +99,7 @@ void monkey(Line& line) {
         "before their answer; {} settled balances agreed with the server\n",
         report.feesWithoutLink, report.cutsAtStart, report.exchangesCut, report.purchasesCut,
         report.settledComparisons);
+    line.output << fmt::format("room link: {} lost as a bot chose its colour\n", report.roomLinksLostAsABotChose);
     for (const auto& [scene, seconds] : report.scenes) line.output << fmt::format("  {:.0f} s in {}\n", seconds, scene);
 }
 

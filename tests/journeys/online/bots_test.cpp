@@ -45,6 +45,109 @@ TEST_P(BotsOfARoom, JoinALonePlayerAndPlayToTheEnd) {
 
 INSTANTIATE_TEST_SUITE_P(, BotsOfARoom, testing::Values(2, 4), testing::PrintToStringParamName());
 
+/// A player is left alone in a public room of that many seats: the host, whose bots made way for a guest who then
+/// left, or the guest, whose host left.
+struct LeftAlone {
+    int seats;
+    bool host;
+};
+
+void PrintTo(const LeftAlone& left, std::ostream* out) {
+    *out << (left.host ? "the host" : "the guest") << " of " << left.seats;
+}
+
+class BotsForOneLeftAlone : public Bots, public testing::WithParamInterface<LeftAlone> {};
+
+TEST_P(BotsForOneLeftAlone, OneBotFollowsTheLeave) {
+    const auto [seats, host] = GetParam();
+    Device& bob = player("bob");
+    enterRoom(ada, seats).tap("BlueButton");
+    if (host) waitForBots(ada, seats - 1);
+    enterRoom(bob, seats).tap("RedButton").wait(1);
+    ASSERT_THAT(seatsOf(ada), ElementsAre("ada:3", "bob:1"));
+
+    (host ? bob : ada).tap("BackButton").waitScene(scenes::kPublicLobby);
+    Device& alone = host ? ada : bob;
+    ASSERT_EQ(networkOf(alone.wait(0.5f)).seatCount(), 1);
+    EXPECT_TRUE(alone.shows("Looking for players..."));
+    alone.wait(10.5f);
+    ASSERT_EQ(networkOf(alone).seatCount(), 2);
+    EXPECT_TRUE(networkOf(alone).participant(1).isBot);
+    EXPECT_FALSE(alone.shows("Looking for players..."));
+    EXPECT_EQ(networkOf(alone.wait(10)).seatCount(), 2) << "one bot, whatever came before";
+    alone.tap("Start Game").waitScene(scenes::match("Professional"));
+}
+
+INSTANTIATE_TEST_SUITE_P(, BotsForOneLeftAlone,
+                         testing::Values(LeftAlone{2, true}, LeftAlone{4, true}, LeftAlone{2, false},
+                                         LeftAlone{4, false}),
+                         [](const auto& info) {
+                             return fmt::format("{}{}", info.param.host ? "Host" : "Guest", info.param.seats);
+                         });
+
+/// Each run on this seed goes alike.
+constexpr uint64_t kRepeatedSeed = 31069;
+
+/// Bob waits in the lobby, and Ada alone in a room of that many seats with the offer of a solo game open, until the
+/// first bot has joined her.
+Device& untilABotJoins(drive::Driver& driver, int seats) {
+    openPublicLobby(driver.regular("bob"), "Professional");
+    Device& ada = driver.regular("ada");
+    enterRoom(ada, seats).tap("Play solo");
+    driver.waitUntil("the bot", [&] { return networkOf(ada).seatCount() == 2; });
+    return ada;
+}
+
+/// From then on.
+int framesUntilABotChooses(int seats) {
+    drive::Driver driver{{.seed = kRepeatedSeed}};
+    const auto& roster = networkOf(untilABotJoins(driver, seats)).playersData;
+    const auto chose = [](const auto& player) { return player->isBot && match::isColor(player->selectedColor); };
+    int frames = 0;
+    for (; std::ranges::none_of(roster, chose); ++frames) driver.frame();
+    return frames;
+}
+
+/// Whether Ada's device took a colour for anyone; she takes none herself.
+bool aBotChose(const Device& ada) {
+    return ada.logged(" Color Index:") > 0;
+}
+
+TEST(BotsThatMakeWay, ForASoloGameChooseNoColorWhateverFrameTheyGoIn) {
+    constexpr int kFrames = 8;
+    const int choosesIn = framesUntilABotChooses(2);
+    for (int early = 0; early < kFrames; ++early) {
+        drive::Driver driver{{.seed = kRepeatedSeed}};
+        Device& ada = untilABotJoins(driver, 2);
+        for (int frame = 0; frame < choosesIn - early; ++frame) driver.frame();
+        ada.tap("Start").waitScene(scenes::match("Professional")).wait(1);
+        ASSERT_EQ(networkOf(ada).seatCount(), 1) << early;
+        EXPECT_TRUE(match::isColor(networkOf(ada).participant(0).selectedColor));
+        EXPECT_FALSE(ada.world().find("Bot"));
+        // The frames tried reach from after the bot's choice to before it.
+        if (early == 0 || early == kFrames - 1) {
+            EXPECT_EQ(aBotChose(ada), early == 0) << early;
+        }
+    }
+}
+
+TEST(BotsThatMakeWay, ForAHumanChooseNoColorForTheSeatThatTheyHadWhateverFrameTheyGoIn) {
+    constexpr int kFrames = 60;
+    const int choosesIn = framesUntilABotChooses(4);
+    for (int early = 0; early < kFrames; ++early) {
+        drive::Driver driver{{.seed = kRepeatedSeed}};
+        Device& ada = untilABotJoins(driver, 4);
+        for (int frame = 0; frame < choosesIn - early; ++frame) driver.frame();
+        Device& bob = driver.device("bob").tap("GroupButton").waitScene(scenes::kColorSelection).wait(2);
+        ASSERT_EQ(networkOf(ada).seatCount(), 2) << early;
+        EXPECT_EQ(seatsOf(ada), seatsOf(bob)) << early;
+        EXPECT_EQ(networkOf(ada).getAvailableColors().size(), 4u) << early;
+        if (early == 0 || early == kFrames - 1) {
+            EXPECT_EQ(aBotChose(ada), early == 0) << early;
+        }
+    }
+}
+
 TEST_F(Bots, LeaveTheDaysGoldTicketsToBeWonOnceWhenTheClockIsSetBack) {
     for (const auto shift : {0h, -24h}) {
         driver.shiftDate(shift);

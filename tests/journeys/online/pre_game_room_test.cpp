@@ -32,6 +32,22 @@ TEST_F(PreGameRoom, OfTwoWhoWantOneColorAtOnceTheEarlierPlayerGetsIt) {
     EXPECT_THAT(seatsOf(*all[0]), ElementsAre("ada:-1", "bob:1", "cyd:3", "dee:-1"));
 }
 
+TEST_F(PreGameRoom, AColorLostInAContestIsNotShownAsReadyAndIsFreeOnceTheWinnerMovesOn) {
+    const Devices all = gather(4, 4);
+    Device& cyd = *all[2];
+    Device& dee = *all[3];
+    for (Device* each : all) each->network().delay = 150ms;
+    cyd.tap("RedButton");
+    all[1]->tap("RedButton").wait(2);
+    EXPECT_FALSE(cyd.shows("Waiting for host to start")) << "denied";
+    EXPECT_TRUE(all[1]->shows("Waiting for host to start"));
+
+    all[1]->tap("GreenButton").wait(2);
+    dee.tap("RedButton").wait(2);
+    for (Device* each : all) EXPECT_THAT(seatsOf(*each), ElementsAre("ada:-1", "bob:2", "cyd:-1", "dee:1"));
+    EXPECT_TRUE(dee.shows("Waiting for host to start"));
+}
+
 TEST_F(PreGameRoom, OneWhoGrantsAColorGivesUpItsOwnClaimToIt) {
     const Devices all = gather(3, 4);
     all[1]->network().delay = 200ms;

@@ -96,10 +96,12 @@ void BotPersona::setAggressiveness() {
 
 Routine BotPersona::chooseColorAfterTime(float time) {
     co_await seconds(time);
+    // A bot that made way meanwhile has no seat, and whoever came in its place chooses for themselves.
+    const int seat = seatInRoster();
     const std::vector<int> free = queries().getAvailableColors();
     // It was given a colour if the match began meanwhile.
-    if (free.empty() || match::isColor(bot_.basePlayer->selectedColor)) co_return;
-    net().onBotColorSelected(random().pick(free), seat());
+    if (seat < 0 || free.empty() || match::isColor(bot_.basePlayer->selectedColor)) co_return;
+    net().onBotColorSelected(random().pick(free), seat);
 }
 
 void BotPersona::respondToChatEvent(AIChatResponseType event) {
@@ -120,8 +122,10 @@ float BotPersona::stretched(float time) {
 
 Routine BotPersona::showChatAfterTime(AIChatResponseType event, float time) {
     co_await seconds(time);
+    const int seat = seatInRoster();
+    if (seat < 0) co_return;
     const ChatAddress reply = random().pick(chatResponsesTo(event));
-    net().sendChatMessageForBot(seat(), reply.isEmoji, reply.group, reply.index);
+    net().sendChatMessageForBot(seat, reply.isEmoji, reply.group, reply.index);
 }
 
 }  // namespace varlo::bots

@@ -57,25 +57,28 @@ void ColorSelectionHandler::findOrAddNetworkManager() {
 
 void ColorSelectionHandler::planBots() {
     GameNetworkManager& net = *networkManager;
-    if (net.isPrivateMatch || net.isSinglePlayer || !rooms().otherPlayers().empty()) return net.clearBotNames();
+    // Whoever is left alone in a public room is promised a bot, also one who came to another's room.
+    if (net.isPrivateMatch || net.isSinglePlayer) return net.clearBotNames();
+    if (!rooms().otherPlayers().empty()) return;
     botsToAdd_ = net.multiplayerTypeIsOneOnOne ? 1 : match::kMaxSeats - 1;
-    botTimer_ = run(addBotAfterTime(random().real(8, 12)));
+    botTimer_ = run(addBotAfterTime(random().real(8, 12), botsToAdd_));
 }
 
-Routine ColorSelectionHandler::addBotAfterTime(float time) {
-    do {
+Routine ColorSelectionHandler::addBotAfterTime(float time, int count) {
+    for (int placed = 0; placed < count; ++placed) {
         co_await seconds(time);
         networkManager->addBot();
+        ++botsAdded_;
         time = random().real(0.5f, 1);
-    } while (++botsAdded_ < botsToAdd_);
-    networkManager->clearBotNames();
+    }
 }
 
 void ColorSelectionHandler::updateAllPlayers() {
     if (starting_ && rooms().isMaster() && getNumberOfPlayersReady() < 2) stopCountdown();
     redraw();
+    // One bot, whatever bots came or made way before.
     if (!networkManager->isSinglePlayer && networkManager->seatCount() < 2 && !botTimer_.running())
-        botTimer_ = run(addBotAfterTime(random().real(5, 10)));
+        botTimer_ = run(addBotAfterTime(random().real(5, 10), 1));
 }
 
 void ColorSelectionHandler::redraw() {
@@ -115,7 +118,8 @@ void ColorSelectionHandler::updateStartButton() {
 
     const ui::Builder button{startButton->object()};
     button.tone(hosts && (solo || hasRival) ? ui::Tone::Primary : ui::Tone::Plain).get<ui::Text>().setText(label);
-    button.object().setActive(hosts || (hasPicked_ && !starting_));
+    // A guest is shown as waiting once its colour is taken; a claim under way or denied is no such thing.
+    button.object().setActive(hosts || (localPlayerReady() && !starting_));
     startButton->interactable = hosts;
 }
 
@@ -135,7 +139,6 @@ void ColorSelectionHandler::onSelectedColorIndex(int colorIndex) {
     // A change of colour could cross the start on its way, and then the devices would disagree.
     if (!networkManager || (starting_ && localPlayerReady())) return;
     shell::playSound(world(), &shell::SoundsController::playButtonTouch);
-    hasPicked_ = true;
     networkManager->onColorSelected(colorIndex, networkManager->colorFinalizedCallback);
     updateStartButton();
 }

@@ -69,7 +69,8 @@ private:
 
     void findOrAddNetworkManager();
     void planBots();
-    Routine addBotAfterTime(float time);
+    /// That many bots, the first after `time` and each further one a moment later.
+    Routine addBotAfterTime(float time, int count);
 
     void redraw();
     /// The preview of the local player's ball: in bare metal, or in a colour.
@@ -96,7 +97,6 @@ private:
     RoutineHandle countdown_;
     /// From the countdown's first second until it is stopped.
     bool starting_ = false;
-    bool hasPicked_ = false;
     /// The players without a colour whom the host has dropped, and waits to see go.
     std::vector<int> dropped_;
 };

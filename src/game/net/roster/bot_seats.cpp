@@ -14,10 +14,16 @@ constexpr int kBotIDBase = 291;
 
 void BotSeats::fillBotNames() {
     availableBotNames_ = bots::AIController::getAllBotNames(net_.context());
+    namesDropped_ = false;
+}
+
+void BotSeats::clearBotNames() {
+    availableBotNames_.clear();
+    namesDropped_ = true;
 }
 
 void BotSeats::addBot() {
-    if (availableBotNames_.empty()) return;
+    if (namesDropped_ || availableBotNames_.empty()) return;
     const std::string name = net_.random().pick(availableBotNames_);
     std::erase(availableBotNames_, name);
     addBot(name);
@@ -44,7 +50,9 @@ void BotSeats::addBot(const std::string& name) {
 
 void BotSeats::removeBot(const Ref<match::BasePlayer>& bot) {
     const auto seat = std::ranges::find(net_.playersData, bot) - net_.playersData.begin();
-    if (bot && seat < net_.seatCount()) parts().roster.removePlayerAtIndexInColorSelection(static_cast<int>(seat));
+    if (!bot || seat >= net_.seatCount()) return;
+    if (!namesDropped_) availableBotNames_.push_back(bot->playerName);
+    parts().roster.removePlayerAtIndexInColorSelection(static_cast<int>(seat));
 }
 
 void BotSeats::removeAllBots() {

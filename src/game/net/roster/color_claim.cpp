@@ -16,7 +16,8 @@ void ColorClaim::onColorSelected(int color) {
 }
 
 void ColorClaim::handleGetColorConfirmationMessage(int color, int askerID) {
-    const bool contested = color == tmpColorIndex_;
+    // A claim that has ended, granted or denied, stands in nobody's way.
+    const bool contested = claiming_ && color == tmpColorIndex_;
     const bool denied = net_.colorTakenByIndex(color) >= 0 || (contested && rooms().localPlayerId() < askerID);
     // The asker may have granted this device's claim before making its own, and then nobody would deny either.
     if (contested && !denied) claiming_ = false;

@@ -25,7 +25,7 @@ public:
 private:
     void confirmWhenAllAnswered();
 
-    /// The colour that this device asked for last.
+    /// The colour that this device asked for last, which counts against another's claim only while `claiming_`.
     int tmpColorIndex_ = match::kNoColor;
     bool claiming_ = false;
     /// By player id. An answer does not name its colour, but each device answers in the order asked, so only the one
