@@ -522,6 +522,37 @@ TEST_F(Wallet, AnOrderMadeBeforeAnyLoginBelongsToTheAccountOfTheCachedProfile) {
     EXPECT_EQ(ordersOf(later)[0].account, annId);
 }
 
+TEST_F(Wallet, AnExchangeWhoseAnswerWasLostLeavesTheNextOneFreeToBeMade) {
+    for (const bool relaunches : {false, true}) {
+        SCOPED_TRACE(relaunches ? "after a relaunch" : "once the link is back");
+        Device& device = named(driver, relaunches ? "bea" : "cal");
+        account::PlayerHandler& player = playerOf(device);
+        player.addGoldTickets(3);
+        std::vector<bool> paid;
+        const auto exchange = [&] {
+            player.makePurchase(1, "GT", "gold_ticket_for_coins", "CurrencyExchange", "1.0.1",
+                                [&](bool success, const auto&) { paid.push_back(success); });
+        };
+        device.wait(0.5f).network() = {.delay = 200ms};
+        exchange();
+        // The exchange has reached the server, and its answer is lost.
+        device.wait(0.3f).network().reach = Reach::Cut;
+        device.wait(0.1f);
+        exchange();
+        EXPECT_THAT(paid, ElementsAre(false, true));
+        EXPECT_EQ(player.playerTicketsGold, 2);
+
+        device.network() = {};
+        Device& later = relaunches ? relaunch(device) : device.wait(5);
+        const backend::Inventory inventory = inventoryOnServer(later);
+        EXPECT_EQ(inventory.currencies.at("GT"), 1);
+        EXPECT_EQ(playerOf(later).playerTicketsGold, 1);
+        EXPECT_EQ(inventory.currencies.at("CN"), 10);
+        EXPECT_EQ(playerOf(later).playerCoins, 10);
+        EXPECT_TRUE(ordersOf(later).empty());
+    }
+}
+
 TEST_F(Wallet, DailyTicketsGrowToFiveAndFallBackAfterAGap) {
     std::vector<int> claimed;
     for (const auto wait : {0h, 24h, 24h, 24h, 24h, 24h, 49h, 24h}) {

@@ -457,6 +457,8 @@ Order Purchases::newOrder(const OfflinePurchaseItem& item) const {
 }
 
 Order* Purchases::unansweredLike(const OfflinePurchaseItem& item) {
+    // What grants nothing can be bought again and again, so each exchange is an order of its own.
+    if (grantsNothing(item.item_type)) return nullptr;
     // One still under way is another purchase of the same item, which must not pass for this one.
     const std::string owner = account();
     const auto found = std::ranges::find_if(orders_.orders, [&](const Order& order) {

@@ -90,7 +90,8 @@ private:
     Order* find(const std::string& orderId);
     void forget(const std::string& orderId);
     Order newOrder(const OfflinePurchaseItem& item) const;
-    /// An order of this account on the same terms that was sent and never answered.
+    /// An order of this account on the same terms that was sent and never answered; never one of what can be bought
+    /// again and again.
     Order* unansweredLike(const OfflinePurchaseItem& item);
     std::string newOrderId() const;
     std::shared_ptr<RoomFee> liveFee(const std::string& orderId) const;
