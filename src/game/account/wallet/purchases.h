@@ -49,6 +49,8 @@ public:
     void refundRoomFee(const std::shared_ptr<RoomFee>& fee);
     void showNotEnoughCoinsPopup(const std::string& currency);
 
+    /// What is left of the balance once every order of this account that the backend may yet charge is paid.
+    int spendable(const std::string& currency) const;
     /// By how much this account's orders that are paid here and not yet sent have changed this device's balance, and
     /// not yet the backend's.
     int unsentChange(const std::string& currency) const;
@@ -81,8 +83,6 @@ private:
     /// The account of the orders made now: the one logged in, or before any login of this run the one whose profile
     /// this device keeps.
     std::string account() const;
-    /// What is left of the balance once every order of this account that the backend may yet charge is paid.
-    int spendable(const std::string& currency) const;
     bool anyInFlight(const std::string& account) const;
 
     void store() const;
