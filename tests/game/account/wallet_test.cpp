@@ -1,8 +1,10 @@
 #include "engine/core/resources.h"
 #include "engine/device/platform.h"
+#include "engine/ui/widgets/text.h"
 #include "game/account/records.h"
 #include "game/account/wallet/purchases.h"
 #include "game/match/records/level_info.h"
+#include "game/net/popups/error_popup.h"
 #include "server/accounts/shop.h"
 #include "support/account_steps.h"
 
@@ -520,6 +522,67 @@ TEST_F(Wallet, AnOrderMadeBeforeAnyLoginBelongsToTheAccountOfTheCachedProfile) {
     EXPECT_TRUE(inventory.items.empty());
     ASSERT_EQ(ordersOf(later).size(), 1U);
     EXPECT_EQ(ordersOf(later)[0].account, annId);
+}
+
+TEST_F(Wallet, AKeptOrderKeepsItsPlaceWithoutHoldingBackThoseAfterIt) {
+    // The server holds coins but no gold ticket, so the exchange made offline is kept at every login.
+    playerOf(ann).addCoins(100);
+    goOffline();
+    playerOf(ann).addGoldTickets(1);
+    exchange();
+    buy(15, "CN", "1", "Chat");
+    buy(30, "CN", "Cat", "ProfilePicture", "1.0.2");
+    EXPECT_EQ(playerOf(ann).playerCoins, 100 + 5 - 15 - 30);
+
+    ann.network() = {};
+    for (int login = 0; login < 3; ++login) {
+        const backend::Inventory inventory = inventoryOnServer(relaunch(ann));
+        EXPECT_THAT(inventory.items, ElementsAre("Chat_1", "Cat"));
+        EXPECT_EQ(inventory.currencies.at("CN"), 100 - 15 - 30);
+        EXPECT_EQ(playerOf(ann).playerCoins, 100 + 5 - 15 - 30);
+        EXPECT_THAT(playerOf(ann).unlockedChats, ElementsAre(0, 1));
+        EXPECT_TRUE(playerOf(ann).hasItem("Cat"));
+        const std::vector<account::Order> orders = ordersOf(ann);
+        ASSERT_EQ(orders.size(), 1U);
+        EXPECT_EQ(orders[0].item.item_type, "CurrencyExchange");
+    }
+}
+
+TEST_F(Wallet, WhatTheCoinsOfAKeptExchangeBoughtWaitsBehindItAndSaysSo) {
+    playerOf(ann).addCoins(10);
+    goOffline();
+    playerOf(ann).addGoldTickets(1);
+    exchange();
+    buy(15, "CN", "1", "Chat");
+    EXPECT_EQ(playerOf(ann).playerCoins, 0);
+
+    // The server has neither the ticket nor the coins that it paid for the chat with.
+    ann.network() = {};
+    for (int login = 0; login < 2; ++login) {
+        const backend::Inventory inventory = inventoryOnServer(relaunch(ann).wait(1));
+        EXPECT_THAT(playerOf(ann).unlockedChats, ElementsAre(0));
+        EXPECT_EQ(playerOf(ann).playerCoins, 0);
+        EXPECT_EQ(ordersOf(ann).size(), 2U);
+        EXPECT_TRUE(inventory.items.empty());
+        EXPECT_EQ(inventory.currencies.at("CN"), 10);
+        // Told once, when the chat is put away.
+        EXPECT_EQ(ann.shows("Purchase Waiting"), login == 0);
+        if (login == 0) {
+            EXPECT_FALSE(ann.find<net::ErrorPopup>("ErrorPopup(Clone)").message->truncated());
+        }
+    }
+
+    // A ticket won online reaches the server, and the exchange goes first, then the chat that its coins bought.
+    playerOf(ann).addGoldTickets(1);
+    const backend::Inventory inventory = inventoryOnServer(relaunch(ann).wait(1));
+    EXPECT_THAT(inventory.items, ElementsAre("Chat_1"));
+    EXPECT_THAT(playerOf(ann).unlockedChats, ElementsAre(0, 1));
+    EXPECT_EQ(inventory.currencies.at("CN"), 0);
+    EXPECT_EQ(playerOf(ann).playerCoins, 0);
+    EXPECT_EQ(inventory.currencies.at("GT"), 1);
+    EXPECT_EQ(playerOf(ann).playerTicketsGold, 1);
+    EXPECT_TRUE(ordersOf(ann).empty());
+    EXPECT_FALSE(ann.shows("Purchase Waiting"));
 }
 
 TEST_F(Wallet, AnExchangeWhoseAnswerWasLostLeavesTheNextOneFreeToBeMade) {
