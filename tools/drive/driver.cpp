@@ -43,7 +43,8 @@ Device& Driver::regular(const std::string& name) {
     player(name).wait(0.1f);
     waitUntil("the login", [&] { return !regular.world().find("LoadingPanel"); });
     // What the login has to say over the calendar is left for the player to read.
-    if (ui::findTapTarget(regular.context(), "CloseCalendarButton").point) regular.tap("CloseCalendarButton");
+    if (regular.has("CloseCalendarButton") && ui::findTapTarget(regular.context(), "CloseCalendarButton").point)
+        regular.tap("CloseCalendarButton");
     return regular;
 }
 
