@@ -7,6 +7,7 @@
 #include "app/view.h"
 #include "engine/core/random.h"
 #include "engine/core/resources.h"
+#include "engine/ui/inspect.h"
 #include "game/scene_names.h"
 
 namespace varlo::drive {
@@ -41,7 +42,9 @@ Device& Driver::regular(const std::string& name) {
     for (const char* key : {"has_seen_tutorial", "first_time_in_app"}) regular.settings().setInt(key, 1);
     player(name).wait(0.1f);
     waitUntil("the login", [&] { return !regular.world().find("LoadingPanel"); });
-    if (regular.has("CloseCalendarButton")) regular.tap("CloseCalendarButton");
+    // What the login has to say over the calendar is left for the player to read.
+    if (regular.has("CloseCalendarButton") && ui::findTapTarget(regular.context(), "CloseCalendarButton").point)
+        regular.tap("CloseCalendarButton");
     return regular;
 }
 

@@ -135,7 +135,8 @@ public:
     Device& device(const std::string& name);
     /// The same, started when it is not running, and shown in the window.
     Device& player(const std::string& name);
-    /// The same for someone who has played before: at the home screen, with no tutorial and nothing in the way.
+    /// The same for someone who has played before: at the home screen, with no tutorial and nothing in the way but
+    /// what the login has to say.
     Device& regular(const std::string& name);
     std::vector<Device*> runningDevices() const;
     /// Writes what each device has logged to "varlo.log" in its folder, as the game itself keeps it.

@@ -147,6 +147,10 @@ void PlayerHandler::showNotEnoughCoinsPopup(const std::string& currency) {
     parts_->purchases.showNotEnoughCoinsPopup(currency);
 }
 
+int PlayerHandler::spendable(const std::string& currency) const {
+    return parts_->purchases.spendable(currency);
+}
+
 void PlayerHandler::payForRoom(int roomID, int cost, const Completion& done) {
     payForRoom(std::make_shared<RoomFee>(RoomFee{.roomID = roomID, .cost = cost}), done);
 }

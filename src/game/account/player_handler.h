@@ -64,6 +64,8 @@ public:
     void setPlayerBall(const std::string& itemID);
     void setPlayerMallet(const std::string& itemID);
     void showNotEnoughCoinsPopup(const std::string& currency);
+    /// What can be spent now: the balance less what purchases and fees whose answers are not known may yet cost.
+    int spendable(const std::string& currency) const;
     void payForRoom(int roomID, int cost, const Completion& done);
     /// Sending `fee` again, after a failure, reuses its order id.
     void payForRoom(const std::shared_ptr<RoomFee>& fee, const Completion& done);

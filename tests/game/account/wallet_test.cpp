@@ -1,8 +1,10 @@
 #include "engine/core/resources.h"
 #include "engine/device/platform.h"
+#include "engine/ui/widgets/text.h"
 #include "game/account/records.h"
 #include "game/account/wallet/purchases.h"
 #include "game/match/records/level_info.h"
+#include "game/net/popups/error_popup.h"
 #include "server/accounts/shop.h"
 #include "support/account_steps.h"
 
@@ -520,6 +522,98 @@ TEST_F(Wallet, AnOrderMadeBeforeAnyLoginBelongsToTheAccountOfTheCachedProfile) {
     EXPECT_TRUE(inventory.items.empty());
     ASSERT_EQ(ordersOf(later).size(), 1U);
     EXPECT_EQ(ordersOf(later)[0].account, annId);
+}
+
+TEST_F(Wallet, AKeptOrderKeepsItsPlaceWithoutHoldingBackThoseAfterIt) {
+    // The server holds coins but no gold ticket, so the exchange made offline is kept at every login.
+    playerOf(ann).addCoins(100);
+    goOffline();
+    playerOf(ann).addGoldTickets(1);
+    exchange();
+    buy(15, "CN", "1", "Chat");
+    buy(30, "CN", "Cat", "ProfilePicture", "1.0.2");
+    EXPECT_EQ(playerOf(ann).playerCoins, 100 + 5 - 15 - 30);
+
+    ann.network() = {};
+    for (int login = 0; login < 3; ++login) {
+        const backend::Inventory inventory = inventoryOnServer(relaunch(ann));
+        EXPECT_THAT(inventory.items, ElementsAre("Chat_1", "Cat"));
+        EXPECT_EQ(inventory.currencies.at("CN"), 100 - 15 - 30);
+        EXPECT_EQ(playerOf(ann).playerCoins, 100 + 5 - 15 - 30);
+        EXPECT_THAT(playerOf(ann).unlockedChats, ElementsAre(0, 1));
+        EXPECT_TRUE(playerOf(ann).hasItem("Cat"));
+        const std::vector<account::Order> orders = ordersOf(ann);
+        ASSERT_EQ(orders.size(), 1U);
+        EXPECT_EQ(orders[0].item.item_type, "CurrencyExchange");
+    }
+}
+
+TEST_F(Wallet, WhatTheCoinsOfAKeptExchangeBoughtWaitsBehindItAndSaysSo) {
+    playerOf(ann).addCoins(10);
+    goOffline();
+    playerOf(ann).addGoldTickets(1);
+    exchange();
+    buy(15, "CN", "1", "Chat");
+    EXPECT_EQ(playerOf(ann).playerCoins, 0);
+
+    // The server has neither the ticket nor the coins that it paid for the chat with.
+    ann.network() = {};
+    for (int login = 0; login < 2; ++login) {
+        const backend::Inventory inventory = inventoryOnServer(relaunch(ann).wait(1));
+        EXPECT_THAT(playerOf(ann).unlockedChats, ElementsAre(0));
+        EXPECT_EQ(playerOf(ann).playerCoins, 0);
+        EXPECT_EQ(ordersOf(ann).size(), 2U);
+        EXPECT_TRUE(inventory.items.empty());
+        EXPECT_EQ(inventory.currencies.at("CN"), 10);
+        // Told once, when the chat is put away.
+        EXPECT_EQ(ann.shows("Purchase Waiting"), login == 0);
+        if (login == 0) {
+            EXPECT_FALSE(ann.find<net::ErrorPopup>("ErrorPopup(Clone)").message->truncated());
+        }
+    }
+
+    // A ticket won online reaches the server, and the exchange goes first, then the chat that its coins bought.
+    playerOf(ann).addGoldTickets(1);
+    const backend::Inventory inventory = inventoryOnServer(relaunch(ann).wait(1));
+    EXPECT_THAT(inventory.items, ElementsAre("Chat_1"));
+    EXPECT_THAT(playerOf(ann).unlockedChats, ElementsAre(0, 1));
+    EXPECT_EQ(inventory.currencies.at("CN"), 0);
+    EXPECT_EQ(playerOf(ann).playerCoins, 0);
+    EXPECT_EQ(inventory.currencies.at("GT"), 1);
+    EXPECT_EQ(playerOf(ann).playerTicketsGold, 1);
+    EXPECT_TRUE(ordersOf(ann).empty());
+    EXPECT_FALSE(ann.shows("Purchase Waiting"));
+}
+
+TEST_F(Wallet, AnExchangeWhoseAnswerWasLostLeavesTheNextOneFreeToBeMade) {
+    for (const bool relaunches : {false, true}) {
+        SCOPED_TRACE(relaunches ? "after a relaunch" : "once the link is back");
+        Device& device = named(driver, relaunches ? "bea" : "cal");
+        account::PlayerHandler& player = playerOf(device);
+        player.addGoldTickets(3);
+        std::vector<bool> paid;
+        const auto exchange = [&] {
+            player.makePurchase(1, "GT", "gold_ticket_for_coins", "CurrencyExchange", "1.0.1",
+                                [&](bool success, const auto&) { paid.push_back(success); });
+        };
+        device.wait(0.5f).network() = {.delay = 200ms};
+        exchange();
+        // The exchange has reached the server, and its answer is lost.
+        device.wait(0.3f).network().reach = Reach::Cut;
+        device.wait(0.1f);
+        exchange();
+        EXPECT_THAT(paid, ElementsAre(false, true));
+        EXPECT_EQ(player.playerTicketsGold, 2);
+
+        device.network() = {};
+        Device& later = relaunches ? relaunch(device) : device.wait(5);
+        const backend::Inventory inventory = inventoryOnServer(later);
+        EXPECT_EQ(inventory.currencies.at("GT"), 1);
+        EXPECT_EQ(playerOf(later).playerTicketsGold, 1);
+        EXPECT_EQ(inventory.currencies.at("CN"), 10);
+        EXPECT_EQ(playerOf(later).playerCoins, 10);
+        EXPECT_TRUE(ordersOf(later).empty());
+    }
 }
 
 TEST_F(Wallet, DailyTicketsGrowToFiveAndFallBackAfterAGap) {

@@ -129,6 +129,23 @@ TEST_F(Match, AFeeLostWithTheAccountLinkComesBackHoweverTheErrorPopupsMatchIsLef
     }
 }
 
+TEST_F(Match, AFeeThatAnUnansweredPurchaseLeavesTooLittleForIsRefusedInTheLobby) {
+    Device& bob = driver.regular("bob");
+    playerOf(bob).addCoins(20);
+    bob.wait(0.5f).network() = {.delay = 200ms};
+    playerOf(bob).makePurchase(15, "CN", "1", "Chat", "1.0.1", {});
+    // The purchase has reached the server, and its answer is lost with the account link.
+    bob.wait(0.3f).network().accountReach = Reach::Cut;
+    bob.wait(0.1f).network().delay = {};
+    bob.waitText("No Answer").tap("OK");
+    EXPECT_EQ(bob.textOf("CoinsAmountText"), "20");
+
+    openPublicLobby(bob, kPaidCourse);
+    bob.waitText("Not Enough Coins", 1).tap("CancelButton");
+    bob.tap("OneOnOneButton").waitText("Tap the course");
+    EXPECT_EQ(bob.world().sceneName(), scenes::kPublicLobby);
+}
+
 TEST_F(Match, ChatGoesFromThePickerToEveryoneOneBubbleAtATime) {
     driver.device("bob").settings().setString("unlocked_chats", "0,77,5");
     const Devices all = startMatch(2);

@@ -14,6 +14,7 @@
 #include "game/match/records/item_catalogue.h"
 #include "game/match/records/level_curve.h"
 #include "game/net/popups/error_popup.h"
+#include "game/scene_names.h"
 
 namespace varlo::account {
 namespace {
@@ -387,6 +388,8 @@ void Purchases::settle(const Merge& merge) {
     const std::string account = player().playfabID;
     if (std::exchange(settlingFor_, account) == account) return;
     afterFlights_ = nullptr;
+    kept_.clear();
+    putAway_.clear();
     // Made by an earlier version that did not say for whom, or before this device knew any account: this account's,
     // which came first.
     for (Order& order : orders_.orders)
@@ -398,10 +401,17 @@ void Purchases::settle(const Merge& merge) {
 void Purchases::settleNext(const std::string& account, bool beforeMerge, const Merge& merge) {
     // A loop of an account that has since been left stops here; the one of the account that followed goes on.
     if (player().playfabID != account) return;
-    const auto stop = [this] { settlingFor_.reset(); };
+    const auto stop = [this] {
+        settlingFor_.reset();
+        // Told of what it put away only while it still waits.
+        if (std::ranges::any_of(putAway_, [this](const std::string& id) { return find(id) != nullptr; }))
+            owesPutAwayNotice_ = true;
+        putAway_.clear();
+        showPutAwayNotice();
+    };
     if (!backend().loggedIn()) return stop();
     const auto next = std::ranges::find_if(orders_.orders, [&](const Order& order) {
-        return order.account == account && !inFlight_.contains(order.order_id) &&
+        return order.account == account && !inFlight_.contains(order.order_id) && !kept_.contains(order.order_id) &&
                (order.sent || order.taking_back || !beforeMerge);
     });
     if (next == orders_.orders.end()) {
@@ -411,11 +421,34 @@ void Purchases::settleNext(const std::string& account, bool beforeMerge, const M
             return void(afterFlights_ = guarded(*this, [this, account, merge] { settleNext(account, true, merge); }));
         return merge(guarded(*this, [this, account, merge] { settleNext(account, false, merge); }));
     }
-    send(next->order_id, [this, account, beforeMerge, merge, stop](Outcome outcome, const ServiceError*) {
-        if (player().playfabID != account) return;
-        if (outcome == Outcome::Lost || (outcome == Outcome::Kept && !beforeMerge)) return stop();
-        settleNext(account, beforeMerge, merge);
-    });
+    const std::string orderId = next->order_id;
+    const OfflinePurchaseItem item = next->item;
+    const bool granted = !grantsNothing(item.item_type) && parts().wallet.owns(item.item_type, item.item_id);
+    send(orderId,
+         [this, account, beforeMerge, merge, stop, orderId, item, granted](Outcome outcome, const ServiceError*) {
+             if (player().playfabID != account) return;
+             if (outcome == Outcome::Lost) return stop();
+             if (outcome == Outcome::Kept) {
+                 if (granted && !parts().wallet.owns(item.item_type, item.item_id)) putAway_.insert(orderId);
+                 // Kept before the merge, it is tried again after it, which may have given the backend what it
+                 // lacked. Kept after it, it waits in its place for the next login, and those after it go on.
+                 if (!beforeMerge) kept_.insert(orderId);
+             }
+             settleNext(account, beforeMerge, merge);
+         });
+}
+
+void Purchases::showPutAwayNotice() {
+    if (!std::exchange(listensForScenes_, true))
+        world().onSceneLoaded(*this, [this](const std::string&) { showPutAwayNotice(); });
+    const std::string& scene = world().sceneName();
+    if (!owesPutAwayNotice_ || scenes::isMatch(scene) || scene == scenes::kColorSelection || world().sceneLoadPending())
+        return;
+    if (!net::showFailurePopup(world(), "Purchase Waiting",
+                               "Your account has too few coins or tickets for what you bought offline.\n"
+                               "It is put away until your account can pay for it."))
+        return;
+    owesPutAwayNotice_ = false;
 }
 
 std::string Purchases::account() const {
@@ -457,6 +490,8 @@ Order Purchases::newOrder(const OfflinePurchaseItem& item) const {
 }
 
 Order* Purchases::unansweredLike(const OfflinePurchaseItem& item) {
+    // What grants nothing can be bought again and again, so each exchange is an order of its own.
+    if (grantsNothing(item.item_type)) return nullptr;
     // One still under way is another purchase of the same item, which must not pass for this one.
     const std::string owner = account();
     const auto found = std::ranges::find_if(orders_.orders, [&](const Order& order) {

@@ -49,14 +49,17 @@ public:
     void refundRoomFee(const std::shared_ptr<RoomFee>& fee);
     void showNotEnoughCoinsPopup(const std::string& currency);
 
+    /// What is left of the balance once every order of this account that the backend may yet charge is paid.
+    int spendable(const std::string& currency) const;
     /// By how much this account's orders that are paid here and not yet sent have changed this device's balance, and
     /// not yet the backend's.
     int unsentChange(const std::string& currency) const;
     /// Called with what follows it, once the balances have been compared.
     using Merge = std::function<void(const std::function<void()>& then)>;
     /// Sends again what may have been taken without an answer, and every fee to take back, and waits for every order on
-    /// its way, then merges, then sends what was bought here, oldest first. It stops at the first order whose answer
-    /// is lost, and goes on at the next login.
+    /// its way, then merges, then sends what was bought here, oldest first, each once. One that the backend cannot pay
+    /// for yet keeps its place for the next login, and those after it go on; what it granted is put away meanwhile, and
+    /// the player is told. It stops at the first order whose answer is lost, and goes on at the next login.
     void settle(const Merge& merge);
 
 private:
@@ -77,12 +80,12 @@ private:
     void payBackExchange(const Order& exchange);
     void showFailure(Outcome outcome, const ServiceError& error);
     void settleNext(const std::string& account, bool beforeMerge, const Merge& merge);
+    /// Once the settling is over, and not over a match.
+    void showPutAwayNotice();
 
     /// The account of the orders made now: the one logged in, or before any login of this run the one whose profile
     /// this device keeps.
     std::string account() const;
-    /// What is left of the balance once every order of this account that the backend may yet charge is paid.
-    int spendable(const std::string& currency) const;
     bool anyInFlight(const std::string& account) const;
 
     void store() const;
@@ -90,7 +93,8 @@ private:
     Order* find(const std::string& orderId);
     void forget(const std::string& orderId);
     Order newOrder(const OfflinePurchaseItem& item) const;
-    /// An order of this account on the same terms that was sent and never answered.
+    /// An order of this account on the same terms that was sent and never answered; never one of what can be bought
+    /// again and again.
     Order* unansweredLike(const OfflinePurchaseItem& item);
     std::string newOrderId() const;
     std::shared_ptr<RoomFee> liveFee(const std::string& orderId) const;
@@ -102,6 +106,12 @@ private:
     /// The settling that waits for the orders on their way before it merges.
     std::function<void()> afterFlights_;
     std::set<std::string> inFlight_;
+    /// The orders that this settling has kept in their place after the merge, which it does not send again.
+    std::set<std::string> kept_;
+    /// Those of them whose grant it has put away; the player is told of those still waiting when it ends.
+    std::set<std::string> putAway_;
+    bool owesPutAwayNotice_ = false;
+    bool listensForScenes_ = false;
     /// The fees of this run by order id, so that one settled after its match still learns it.
     std::map<std::string, std::weak_ptr<RoomFee>> fees_;
 };

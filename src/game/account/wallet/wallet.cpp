@@ -158,4 +158,11 @@ void Wallet::setOwned(const std::string& purchaseType, const std::string& itemID
                          fmt::to_string(fmt::join(groups, ",")));
 }
 
+bool Wallet::owns(const std::string& purchaseType, const std::string& itemID) const {
+    if (!isPack(purchaseType)) return hasItem(itemID);
+    const std::vector<int>& groups = purchaseType == kChat ? player().unlockedChats : player().unlockedEmojis;
+    const std::optional<int> group = parseInt(itemID);
+    return group && std::ranges::count(groups, *group) > 0;
+}
+
 }  // namespace varlo::account

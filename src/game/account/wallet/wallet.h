@@ -34,6 +34,8 @@ public:
     void setItemOwned(const std::string& itemID, bool owned);
     /// As above, but a chat or emoji group goes into its list.
     void setOwned(const std::string& purchaseType, const std::string& itemID, bool owned);
+    /// Whether `setOwned` last made it owned.
+    bool owns(const std::string& purchaseType, const std::string& itemID) const;
 
     /// The next merge may raise this device's balances to the backend's.
     bool allowRemoteInventoryOverride = false;

@@ -83,7 +83,8 @@ std::string describeMatch(const PrivateMatchInfoJSON& match) {
 bool checkRoomPrice(World& world, const std::string& levelID) {
     auto* player = account::PlayerHandler::find(world);
     if (!player) return false;
-    if (player->playerCoins >= match::LevelInfo::roomPriceOf(levelID)) return true;
+    // What an unanswered purchase may yet cost is not there to pay the fee with, as the store does not spend it either.
+    if (player->spendable("CN") >= match::LevelInfo::roomPriceOf(levelID)) return true;
     player->showNotEnoughCoinsPopup("CN");
     return false;
 }

@@ -16,7 +16,7 @@ void PublicLobbyInputHandler::onSelectedPlayType(bool isOneOnOne) {
     if (selectedLevelID.empty()) return showNoLevelSelectedPopup();
     const int price = match::LevelInfo::roomPriceOf(selectedLevelID);
     const auto* player = account::PlayerHandler::find(world());
-    if (!player || player->playerCoins < price || !beginRoomRequest(RoomRequestWait::Request::MakeRoom)) return;
+    if (!player || player->spendable("CN") < price || !beginRoomRequest(RoomRequestWait::Request::MakeRoom)) return;
     networkManager->setMultiplayerType(isOneOnOne);
     networkManager->joinRandomInternetMatch(isOneOnOne ? 2 : match::kMaxSeats, selectedLevelID, price);
 }
