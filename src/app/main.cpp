@@ -16,10 +16,11 @@ namespace {
 
 audio::Speaker* connectSpeaker(Application& application) {
     try {
-        auto& speaker = application.context().make<audio::Speaker>();
+        auto& speaker = application.context().make<audio::Speaker>(application.context().get<Log>());
         application.world().addSystem(speaker);
         return &speaker;
     } catch (const std::runtime_error& error) {
+        application.context().get<Log>().warning("{}; playing without sound", error.what());
         fmt::print(stderr, "varlo: {}; playing without sound\n", error.what());
         return nullptr;
     }

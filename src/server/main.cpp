@@ -1,4 +1,5 @@
 #include <csignal>
+#include <sstream>
 
 #include <CLI/CLI.hpp>
 #include <arpa/inet.h>
@@ -69,6 +70,32 @@ std::string hostToAnnounce(const Options& options) {
     return listening.empty() || listening == "0.0.0.0" || listening == "::" ? ownAddress() : listening;
 }
 
+/// The first program of that name on the PATH.
+std::filesystem::path onPath(const std::string& name) {
+    const char* path = std::getenv("PATH");
+    std::istringstream folders{path ? path : ""};
+    std::error_code unreadable;
+    for (std::string folder; std::getline(folders, folder, ':');)
+        if (!folder.empty() && is_regular_file(std::filesystem::path{folder} / name, unreadable))
+            return std::filesystem::path{folder} / name;
+    return {};
+}
+
+/// What starts the game, as it stands: where this program was built in the game's folder, as the README has it, the
+/// script there that builds the game and starts it, which no PATH holds; else the game beside this program.
+std::string gameCommand() {
+    namespace fs = std::filesystem;
+    std::error_code unknown;
+    const fs::path program = fs::read_symlink("/proc/self/exe", unknown);
+    for (fs::path folder = program.parent_path(); folder.has_relative_path(); folder = folder.parent_path())
+        if (is_regular_file(folder / "scripts" / "play", unknown) && is_directory(folder / "assets", unknown))
+            return "scripts/play";
+    const fs::path game = program.parent_path() / "varlo";
+    const fs::path found = onPath("varlo");
+    if (!is_regular_file(game, unknown) || (!found.empty() && fs::equivalent(found, game, unknown))) return "varlo";
+    return game.string();
+}
+
 void serve(Options options) {
     Log log;
     log.toConsole();
@@ -96,7 +123,7 @@ void serve(Options options) {
     AccountHub accounts{{std::move(catalogue), options.mail}, database, secrets, clock, log};
 
     log.info("Listening on port {}, with the data in {}", address.port, options.dataFolder.string());
-    fmt::print("Give this to your friends: varlo --server {}\n", address.text());
+    fmt::print("Give this to your friends: {} --server {}\n", gameCommand(), address.text());
     std::fflush(stdout);
     sockets.run(rooms, accounts);
     log.info("Stopped");

@@ -39,6 +39,13 @@ TEST(ServerProcess, ItTurnsAwayOneTooManyStopsCleanlyAndKeepsItsIdentity) {
     EXPECT_EQ(spawn::ServerProcess{bed.folder.path()}.address().identity(), bed.process->address().identity());
 }
 
+TEST(ServerProcess, ItPrintsWhatStartsTheGameWithItsAddressFromTheFolderOfTheGame) {
+    ServiceBed bed{Carrier::Tls};
+    // Built in the game's folder, as its README has it, where the game's own script starts the game.
+    EXPECT_EQ(bed.process->announcement(),
+              "Give this to your friends: scripts/play --server " + bed.process->address().text());
+}
+
 /// A TCP connection from another address of this machine, which never begins its TLS handshake.
 class MuteConnection {
 public:

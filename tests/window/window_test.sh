@@ -43,10 +43,15 @@ refuses 'assets' "$varlo" --assets "$data/nowhere"
 refuses 'PromoMine' "$varlo" --scene Nowhere
 refuses 'display' env -u DISPLAY -u WAYLAND_DISPLAY "$varlo" --data-dir "$data/blind"
 
-"$varlo" --size 800x450 2>"$data/errors" &
+# A sound library that finds no device, as on a machine that has none, has its say in the log; the terminal shows the
+# game's own line alone.
+: >"$data/no-devices.conf"
+SDL_AUDIODRIVER=alsa ALSA_CONFIG_PATH=$data/no-devices.conf "$varlo" --size 800x450 2>"$data/errors" &
 game=$!
 until_logged 'Name:OnboardingNew' true
 grep -q 'playing without sound' "$data/errors" || fail 'it did not say that there is no sound'
+if grep -qv 'playing without sound' "$data/errors"; then fail 'the terminal showed more than the game said'; fi
+grep -q "The sound device's library: ALSA lib" "$log" || fail 'the log lost what the sound library said'
 window=$(xdotool search --sync --name 'Varlo Zelkin' | head -n 1)
 
 until_logged 'Hit Trigger:Gem' pull_ball

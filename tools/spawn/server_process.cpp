@@ -50,13 +50,13 @@ ServerProcess::ServerProcess(const std::filesystem::path& dataFolder, const std:
     if (pipe2(output.data(), O_CLOEXEC) != 0) throw std::runtime_error("cannot make a pipe");
     id_ = launch(std::move(words), output[1], logFile_);
     close(output[1]);
-    const std::string line = readLine(output[0]);
+    announcement_ = readLine(output[0]);
     close(output[0]);
-    if (line.empty()) {
+    if (announcement_.empty()) {
         stop(SIGKILL);
         throw std::runtime_error(program.string() + " did not start: " + log());
     }
-    address_ = wire::ServerAddress::parse(line.substr(line.rfind(' ') + 1));
+    address_ = wire::ServerAddress::parse(announcement_.substr(announcement_.rfind(' ') + 1));
 }
 
 ServerProcess::~ServerProcess() {

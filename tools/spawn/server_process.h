@@ -20,6 +20,8 @@ public:
     ~ServerProcess();
 
     const wire::ServerAddress& address() const { return address_; }
+    /// The line that it printed for its host, which ends in the address.
+    const std::string& announcement() const { return announcement_; }
     pid_t id() const { return id_; }
     /// All that it has logged, in this folder, so far.
     std::string log() const;
@@ -30,6 +32,7 @@ public:
 private:
     std::filesystem::path logFile_;
     pid_t id_ = 0;
+    std::string announcement_;
     wire::ServerAddress address_;
 };
 

@@ -1,12 +1,17 @@
 #include "engine/audio/speaker.h"
 
+#include <array>
 #include <future>
+#include <sstream>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <fmt/core.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include "engine/audio/synthesiser.h"
+#include "engine/core/log.h"
 #include "engine/core/owned.h"
 
 namespace varlo::audio {
@@ -14,6 +19,44 @@ namespace {
 
 constexpr int kBufferSamples = 512;
 constexpr float kLongestEffect = 5;
+
+/// While it lives, what is written to standard error goes to the log instead. The libraries that SDL loads to open or
+/// close the sound device write there of themselves, as ALSA does of each card that it looks for and does not find;
+/// the player is told what matters in the game's own words. A line that another thread writes there meanwhile reaches
+/// the log the same way, so nothing is lost.
+class StandardErrorToLog {
+public:
+    explicit StandardErrorToLog(Log& log)
+        : log_(log), kept_(memfd_create("sound library", MFD_CLOEXEC)), standardError_(dup(STDERR_FILENO)) {
+        if (kept_ < 0 || standardError_ < 0) return;
+        std::fflush(stderr);
+        diverted_ = dup2(kept_, STDERR_FILENO) >= 0;
+    }
+    StandardErrorToLog(const StandardErrorToLog&) = delete;
+    StandardErrorToLog& operator=(const StandardErrorToLog&) = delete;
+    ~StandardErrorToLog() {
+        if (diverted_) {
+            std::fflush(stderr);
+            dup2(standardError_, STDERR_FILENO);
+        }
+        if (standardError_ >= 0) close(standardError_);
+        if (kept_ < 0) return;
+        std::string text;
+        std::array<char, 4096> block{};
+        lseek(kept_, 0, SEEK_SET);
+        for (ssize_t got = 0; (got = read(kept_, block.data(), block.size())) > 0;) text.append(block.data(), got);
+        close(kept_);
+        std::istringstream lines{text};
+        for (std::string line; std::getline(lines, line);)
+            if (!line.empty()) log_.warning("The sound device's library: {}", line);
+    }
+
+private:
+    Log& log_;
+    int kept_;
+    int standardError_;
+    bool diverted_ = false;
+};
 
 }  // namespace
 
@@ -40,18 +83,23 @@ struct Speaker::Voice {
     bool paused = false;
 };
 
-Speaker::Speaker() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-        Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples, nullptr, 0) == 0)
-        return;
-    const std::string reason = SDL_GetError();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+Speaker::Speaker(Log& log) : log_(log) {
+    std::string reason;
+    {
+        const StandardErrorToLog toLog{log_};
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+            Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples, nullptr, 0) == 0)
+            return;
+        reason = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
     throw std::runtime_error(fmt::format("no sound device ({})", reason));
 }
 
 Speaker::~Speaker() {
     voices_.clear();
     clips_.clear();
+    const StandardErrorToLog toLog{log_};
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }

@@ -14,8 +14,9 @@ class AudioSource;
 /// The sound device. A device that has one hands it in through its `Context` and makes it a system of its world.
 class Speaker final : public System {
 public:
-    /// Throws, saying why in one line, when there is no sound device.
-    Speaker();
+    /// Throws, saying why in one line, when there is no sound device. What the sound libraries have to say meanwhile
+    /// goes to `log`, not to the terminal.
+    explicit Speaker(Log& log);
     Speaker(const Speaker&) = delete;
     Speaker& operator=(const Speaker&) = delete;
     ~Speaker() override;
@@ -35,6 +36,7 @@ private:
 
     void start(Voice& voice) const;
 
+    Log& log_;
     std::map<const AudioSource*, std::unique_ptr<Voice>> voices_;
     /// The short clips, and whichever tunes are playing or being synthesised.
     std::map<std::string, std::shared_ptr<Clip>> clips_;

@@ -186,7 +186,7 @@ void PlayerHandler::linkEmailAccount(const std::string& email, const std::string
     parts_->links.linkEmailAccount(email, password, done);
 }
 
-void PlayerHandler::sendAccountRecoveryEmail(const Completion& done) {
+void PlayerHandler::sendAccountRecoveryEmail(const RecoveryCompletion& done) {
     parts_->links.sendAccountRecoveryEmail(done);
 }
 

@@ -17,6 +17,9 @@ struct RoomFee;
 using Completion = std::function<void(bool success)>;
 using PurchaseCompletion = std::function<void(bool success, const std::string& itemID)>;
 using EmailLinkCompletion = std::function<void(bool success, bool facebookConnected, const std::string& errorMessage)>;
+/// `refusal` holds the server's words when it refused for the moment, saying whose attempts are spent and when to try
+/// again; else it is empty.
+using RecoveryCompletion = std::function<void(bool success, const std::string& refusal)>;
 
 /// What the calendar gives for one gold ticket.
 inline constexpr int kCoinsPerGoldTicket = 5;
@@ -84,7 +87,7 @@ public:
     void setPlayerName(const std::string& name, const Completion& done);
     /// An address that belongs to another account switches this device to that account.
     void linkEmailAccount(const std::string& email, const std::string& password, const EmailLinkCompletion& done);
-    void sendAccountRecoveryEmail(const Completion& done);
+    void sendAccountRecoveryEmail(const RecoveryCompletion& done);
     void linkFacebookAccountToPlayFab(const std::string& token, const Completion& done, bool forceLink);
     void unlinkFacebookAccount(const Completion& done);
     /// A password reset has signed this device out of its account; `linkEmailAccount` logs it in again.

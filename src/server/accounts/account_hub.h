@@ -61,9 +61,11 @@ private:
     void handle(const Caller& caller, const wire::SendRecoveryEmail& request);
     template <class Work, class Conclude>
     void offload(const Caller& caller, Work work, Conclude conclude, bool atHome = false);
-    /// Spends what a guess at `target`'s password costs, or any other work on a password when it is empty. True when
-    /// it comes from one of the target's homes, which spend the address's own share and not the account's.
-    bool countGuess(const std::string& address, const std::string& target);
+    struct Spending;
+    /// Spends what a guess at `target`'s password costs, or any other work on a password when it is empty, together
+    /// with `more`. True when it comes from one of the target's homes, which spend the address's own share and not the
+    /// account's.
+    bool countGuess(const std::string& address, const std::string& target, std::vector<Spending> more = {});
     void countNewAccount(const Caller& caller);
     std::string socialUserOf(const std::string& token) const;
     wire::Login logIn(const Caller& caller, const std::string& account);

@@ -4,8 +4,8 @@
 namespace varlo::server {
 namespace {
 
+constexpr const char* kDeviceLogins = "Too many device logins from here";
 constexpr const char* kWrongPassword = "The name or the password is wrong";
-constexpr const char* kSlowDown = "Too many attempts; try again later";
 constexpr const char* kSpentLink = "This link has expired or has been used";
 constexpr const char* kUnlinkedByReset =
     "The account's password was reset, which signed this device out; log in with the new password";
@@ -22,14 +22,17 @@ void AccountHub::offload(const Caller& caller, Work work, Conclude conclude, boo
                  });
 }
 
-bool AccountHub::countGuess(const std::string& address, const std::string& target) {
-    // In this order, so that an address refused its own share spends nothing of the account's. Many addresses
+bool AccountHub::countGuess(const std::string& address, const std::string& target, std::vector<Spending> more) {
+    // All or nothing, so that an address refused its own share spends nothing of the account's. Many addresses
     // together may wear out the account's share, but not where its owner has logged in before.
-    require(guessesByAddress_.spend(address), ServiceError::TooManyRequests, kSlowDown);
-    if (target.empty()) return false;
-    require(guessesByAddressAndTarget_.spend(target + " from " + address), ServiceError::TooManyRequests, kSlowDown);
-    const bool atHome = homes_.contains(target, address);
-    require(atHome || guessesByTarget_.spend(target), ServiceError::TooManyRequests, kSlowDown);
+    more.push_back({guessesByAddress_, address, "Too many password attempts from here"});
+    const bool atHome = !target.empty() && homes_.contains(target, address);
+    if (!target.empty()) {
+        more.push_back({guessesByAddressAndTarget_, target + " from " + address,
+                        "Too many password attempts at this account from here"});
+        if (!atHome) more.push_back({guessesByTarget_, target, "Too many password attempts at this account"});
+    }
+    spendOrRefuse(more);
     return atHome;
 }
 
@@ -56,7 +59,7 @@ wire::Login AccountHub::logIn(const Caller& caller, const std::string& account) 
 }
 
 wire::Login AccountHub::handle(const Caller& caller, const wire::DeviceLogin& login) {
-    require(deviceLogins_.spend(addressOf(caller.client)), ServiceError::TooManyRequests, kSlowDown);
+    spendOrRefuse({{deviceLogins_, addressOf(caller.client), kDeviceLogins}});
     auto account = directory_.accountOfDevice(login.kind, login.deviceId);
     if (!account) {
         // Whoever reset the password may not want this device in their account, nor in a new one of its own.
@@ -126,7 +129,7 @@ void AccountHub::handle(const Caller& caller, const wire::SocialSignIn& signIn) 
 
 Done AccountHub::handle(const Caller& caller, const wire::LinkDevice& link) {
     const std::string& account = accountOf(caller);
-    require(deviceLogins_.spend(addressOf(caller.client)), ServiceError::TooManyRequests, kSlowDown);
+    spendOrRefuse({{deviceLogins_, addressOf(caller.client), kDeviceLogins}});
     directory_.linkDevice(account, link.kind, link.deviceId, link.force);
     return {};
 }
@@ -161,8 +164,7 @@ void AccountHub::handle(const Caller& caller, const wire::SendRecoveryEmail& req
     const std::string& asker = accountOf(caller);
     const auto account = directory_.find(backend::Identifier::Email, request.email);
     require(account && account->id == asker, ServiceError::InvalidEmailAddress, "That is not the account's address");
-    require(recoveryMails_.spend(asker), ServiceError::TooManyRequests, kSlowDown);
-    countGuess(addressOf(caller.client), "");
+    countGuess(addressOf(caller.client), "", {{recoveryMails_, asker, "Too many recovery mails for this account"}});
     const Mail mail =
         composeRecoveryMail(mail_, account->email, tokens_.issue(Tokens::Recovery, asker), clock().utcNow());
     offload(

@@ -142,7 +142,14 @@ TEST(AccountJourney, AResetTakesBackTheLinksOfAStolenLoginAndTheOwnerLogsInAgain
     phone.waitText("Log in again").tap("Log in").waitScene(scenes::kAccount).waitText("Log in again");
     EXPECT_EQ(playerOf(phone).playerCoins, 15);
     phone.tap("EmailField").type("ann@example.org").tap("PasswordField").type("secret");
-    phone.tap("SubmitEmailButton").waitText("Could not log in").tap("OK");
+    phone.tap("SubmitEmailButton").waitText("Could not log in:\nCheck the address").tap("OK");
+    // Mistyped as often as one address may, it is told when to try again.
+    const auto beside = phone.transportBeside();
+    RawClient typos{*beside, wire::Channel::Account};
+    for (int typo = 0; typo < 9; ++typo) typos.send(wire::PasswordLogin{Identifier::Email, "ann@example.org", "typo!"});
+    phone.tap("PasswordField").type("brand new!").tap("SubmitEmailButton");
+    phone.waitText("Could not log in:\nToo many password attempts at this account from here; try again in 1 minute");
+    phone.tap("OK").wait(60);
     phone.tap("PasswordField").type("brand new!").tap("SubmitEmailButton").waitText("Recover\nPassword").wait(0.5f);
     for (int run = 0; run < 2; ++run, relaunch(phone)) {
         EXPECT_FALSE(phone.shows("Log in again"));
@@ -196,6 +203,37 @@ TEST(AccountJourney, ADeviceWhoseNewAccountTheServerRefusesIsToldWhyAndWhenToTry
     linkEmail(late.tap("LocalPlayerInfoPanel"), "late@example.org", "secret")
         .waitText("Error linking e-mail:\nToo many new accounts from here; try again in 2 hours and 24 minutes");
     late.tap("OK");
+}
+
+TEST(AccountJourney, ALoginLinkOrMailRefusedForTooManyAttemptsSaysWhoseAndWhenToTryAgain) {
+    drive::Driver driver;
+    Device& ann = named(driver, "ann").tap("LocalPlayerInfoPanel");
+    linkEmail(ann, "ann@example.org", "secret").waitText("Recover\nPassword");
+    for (int mail = 0; mail < 3; ++mail) ann.tap("Recover\nPassword").waitText("Check e-mail").tap("OK");
+    ann.tap("Recover\nPassword")
+        .waitText("Too many recovery mails for this account; try again in 20 minutes")
+        .waitText("Recovery e-mail failed");
+
+    // Someone at the tablet's address has guessed at ann's password as often as one address may.
+    Device& tablet = driver.regular("tablet").tap("LocalPlayerInfoPanel");
+    const auto beside = tablet.transportBeside();
+    RawClient guesser{*beside, wire::Channel::Account};
+    for (int guess = 0; guess < 10; ++guess)
+        guesser.send(wire::PasswordLogin{Identifier::Email, "ann@example.org", "wrong!"});
+    linkEmail(tablet, "ann@example.org", "secret")
+        .waitText("Error linking e-mail:\nToo many password attempts at this account from here; try again in 1 minute")
+        .tap("OK");
+
+    // And on another device, as often as one address may at all.
+    Device& laptop = driver.regular("laptop").tap("LocalPlayerInfoPanel");
+    laptop.tap("EmailButton").tap("EmailField").type("laptop@example.org").tap("PasswordField").type("secret");
+    const auto besideLaptop = laptop.transportBeside();
+    RawClient flood{*besideLaptop, wire::Channel::Account};
+    for (int guess = 0; guess < 30; ++guess)
+        flood.send(wire::PasswordLogin{Identifier::Username, fmt::format("nobody{}", guess), "wrong!"});
+    laptop.tap("SubmitEmailButton")
+        .waitText("Error linking e-mail:\nToo many password attempts from here; try again in 5 seconds")
+        .tap("OK");
 }
 
 }  // namespace

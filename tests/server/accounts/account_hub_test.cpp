@@ -117,6 +117,65 @@ TEST(AccountHub, ARefusedNewAccountIsToldWhoMadeTooManyAndWhenTheNextMayBeMade) 
               "Too many new accounts from this network; try again in 36 minutes");
 }
 
+TEST(AccountHub, ARefusedLoginIsToldWhoseAttemptsAreSpentAndWhenToTryAgain) {
+    using Identifier = backend::Identifier;
+    /// Asks once more than an allowance holds, and tells what the last was refused with.
+    using Attempts = std::function<std::string(HubBed&)>;
+    const auto refusalOfTheLast = [](HubBed& bed, const HubBed::Link& link, const Request::Body& attempt, int before) {
+        for (int i = 0; i < before; ++i) bed.send(link, attempt);
+        const auto answer = bed.ask(link, attempt);
+        const auto* error = answer ? std::get_if<ServiceError>(&*answer) : nullptr;
+        return error ? error->message : "not refused";
+    };
+    /// Ann has the password "secret", and has logged in from 198.51.100.1 only.
+    const auto withAnnsPassword = [](HubBed& bed) {
+        const HubBed::Link ann = bed.member("198.51.100.1");
+        bed.send(ann, wire::AddPassword{"ann1", "ann@example.org", "secret"});
+        bed.hub.tick();
+        return ann;
+    };
+    const wire::PasswordLogin wrong{Identifier::Username, "ann1", "wrong!"};
+    const std::vector<std::tuple<const char*, Attempts, std::string>> cases{
+        {"the guesses of one address",
+         [&](HubBed& bed) {
+             const HubBed::Link link = bed.open("203.0.113.7");
+             for (int guess = 0; guess < 30; ++guess)
+                 bed.send(link, wire::PasswordLogin{Identifier::Username, fmt::format("nobody{}", guess), "wrong!"});
+             return refusalOfTheLast(bed, link, wire::PasswordLogin{Identifier::Username, "nobody", "wrong!"}, 0);
+         },
+         "Too many password attempts from here; try again in 5 seconds"},
+        {"the guesses of one address at one account",
+         [&](HubBed& bed) {
+             withAnnsPassword(bed);
+             return refusalOfTheLast(bed, bed.open("203.0.113.7"), wrong, 10);
+         },
+         "Too many password attempts at this account from here; try again in 1 minute"},
+        {"the guesses of every address at one account",
+         [&](HubBed& bed) {
+             withAnnsPassword(bed);
+             for (int address = 0; address < 30; ++address)
+                 bed.send(bed.open(fmt::format("203.0.113.{}", address)), wrong);
+             return refusalOfTheLast(bed, bed.open("203.0.113.99"), wrong, 0);
+         },
+         "Too many password attempts at this account; try again in 10 seconds"},
+        {"the device logins of one address",
+         [&](HubBed& bed) {
+             return refusalOfTheLast(bed, bed.open("203.0.113.7"),
+                                     wire::DeviceLogin{backend::DeviceKind::Android, "unknown", false}, 200);
+         },
+         "Too many device logins from here; try again in a second"},
+        {"the recovery mails of one account",
+         [&](HubBed& bed) {
+             return refusalOfTheLast(bed, withAnnsPassword(bed), wire::SendRecoveryEmail{"ann@example.org"}, 3);
+         },
+         "Too many recovery mails for this account; try again in 20 minutes"},
+    };
+    for (const auto& [spent, attempts, refusal] : cases) {
+        HubBed bed;
+        EXPECT_EQ(attempts(bed), refusal) << spent;
+    }
+}
+
 TEST(AccountHub, TheLinksOfOneAddressShareOneAllowanceAndOthersAreAnsweredAllAlong) {
     constexpr int kLinks = 20;
     constexpr int kReadsEach = 1000;

@@ -11,7 +11,13 @@
 namespace varlo::account {
 namespace {
 
-const char* messageFor(const ServiceError& error) {
+/// A refusal for the moment is told in the server's words, which say whose attempts are spent and when to try again.
+bool isForTheMoment(const ServiceError& error) {
+    return error.number == ServiceError::TooManyRequests;
+}
+
+std::string messageFor(const ServiceError& error) {
+    if (isForTheMoment(error)) return error.message;
     switch (error.number) {
         case ServiceError::InvalidParams:
             return "Password must be at least 6 characters";
@@ -70,7 +76,8 @@ void AccountLinks::logInWithEmail(const std::shared_ptr<EmailAttempt>& attempt) 
     const auto onAnswer = [this, attempt](const Result<std::string>& login) {
         if (!login) {
             log().error("Error: Failed to login with e-mail");
-            return complete(attempt->done, false, false, "Login failed");
+            return complete(attempt->done, false, false,
+                            isForTheMoment(login.error()) ? login.error().message : kLoginFailed);
         }
         onEmailConnected(*attempt);
         const std::string token = SocialController::getInstance(player().context()).getActiveFacebookToken();
@@ -87,11 +94,12 @@ void AccountLinks::onEmailConnected(const EmailAttempt& attempt) {
     analytics().send("Connected Via Email");
 }
 
-void AccountLinks::sendAccountRecoveryEmail(const Completion& done) {
-    if (!backend().loggedIn()) return complete(done, false);
+void AccountLinks::sendAccountRecoveryEmail(const RecoveryCompletion& done) {
+    if (!backend().loggedIn()) return complete(done, false, std::string{});
     backend().sendRecoveryEmail(tempEmail_, guarded(*this, [this, done](const Result<>& sent) {
-                                    if (!sent) log().error("Error: Failed to send recovery e-mail");
-                                    complete(done, static_cast<bool>(sent));
+                                    if (sent) return complete(done, true, std::string{});
+                                    log().error("Error: Failed to send recovery e-mail");
+                                    complete(done, false, isForTheMoment(sent.error()) ? sent.error().message : "");
                                 }));
 }
 

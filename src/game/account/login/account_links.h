@@ -10,13 +10,16 @@ namespace varlo::account {
 /// another account switches this device to that account.
 class AccountLinks : public AccountPart {
 public:
+    /// What an e-mail login that failed for another reason than one for the moment tells the player.
+    static constexpr const char* kLoginFailed = "Login failed";
+
     using AccountPart::AccountPart;
 
     void apply(const backend::AccountInfo& info);
     void setSocialLinked(bool linked);
 
     void linkEmailAccount(const std::string& email, const std::string& password, const EmailLinkCompletion& done);
-    void sendAccountRecoveryEmail(const Completion& done);
+    void sendAccountRecoveryEmail(const RecoveryCompletion& done);
     void linkFacebookAccountToPlayFab(const std::string& token, const Completion& done, bool forceLink);
     void unlinkFacebookAccount(const Completion& done);
 

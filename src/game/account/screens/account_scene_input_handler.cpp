@@ -5,6 +5,7 @@
 #include "engine/ui/widgets/image.h"
 #include "engine/ui/widgets/input_field.h"
 #include "engine/ui/widgets/text.h"
+#include "game/account/login/account_links.h"
 #include "game/account/login/social_controller.h"
 #include "game/account/names.h"
 #include "game/account/screens/account_friends_panel.h"
@@ -99,8 +100,10 @@ void AccountSceneInputHandler::hideNamePointer() {
 void AccountSceneInputHandler::OnLinkEmailPressed() {
     shell::playClick(world());
     if (!player().emailLinked || player().mustLogInAgain()) return showEmailPanel();
-    player().sendAccountRecoveryEmail(guarded(*this, [this](bool sent) {
-        showErrorPopupWithText(sent ? "Check e-mail to\nreset password" : "Recovery e-mail failed\nto send");
+    player().sendAccountRecoveryEmail(guarded(*this, [this](bool sent, const std::string& refusal) {
+        if (sent) return showErrorPopupWithText("Check e-mail to\nreset password");
+        showErrorPopupWithText(refusal.empty() ? "Recovery e-mail failed\nto send"
+                                               : "Recovery e-mail failed to send:\n" + refusal);
     }));
 }
 
@@ -138,7 +141,10 @@ void AccountSceneInputHandler::onEmailAccountLinked(bool success, bool facebookC
         emailText->setText("");
         hideEmailPanel();
     } else if (player().mustLogInAgain()) {
-        showErrorPopupWithText("Could not log in:\nCheck the address and the new password");
+        // A refusal for the moment says when to try again; any other is of the address or the password.
+        const bool wrong = errorMessage == AccountLinks::kLoginFailed;
+        showErrorPopupWithText("Could not log in:\n" +
+                               (wrong ? std::string{"Check the address and the new password"} : errorMessage));
     } else if (!facebookConnected) {
         showErrorPopupWithText("Error linking e-mail:\n" + errorMessage);
     }
