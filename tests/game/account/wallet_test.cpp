@@ -5,6 +5,7 @@
 #include "game/match/records/level_info.h"
 #include "server/accounts/shop.h"
 #include "support/account_steps.h"
+#include "support/older_server.h"
 
 namespace varlo::test {
 namespace {
@@ -29,6 +30,17 @@ struct Wallet : testing::Test {
         ann.wait(0.1f).network().reach = Reach::Cut;
         ann.wait(0.1f);
     }
+    /// From its next start, ann's device speaks to a server of the version before this one, or to this one again.
+    Device& behindAnOlderServer(bool older = true) {
+        ann.quit();
+        ann.throughLinks = nullptr;
+        if (older)
+            ann.throughLinks = [](std::unique_ptr<wire::Link> link) {
+                return std::make_unique<OlderServerLink>(std::move(link));
+            };
+        return driver.regular("ann").wait(0.5f);
+    }
+    int linksLost() const { return ann.logged("Lost the account server"); }
     /// bea, with 40 coins, links ann's device to her account while it is off; it is launched again with its link back.
     Device& takenOverByBea(const std::string& deviceId) {
         Device& bea = named(driver, "bea");
@@ -378,6 +390,54 @@ TEST_F(Wallet, ARefundLostWithTheLinkReachesTheServerOnceEvenWhereTheFeeLeftItNo
         EXPECT_EQ(playerOf(later).playerCoins, 10);
         EXPECT_TRUE(ordersOf(later).empty());
     }
+}
+
+TEST_F(Wallet, AServerOfTheVersionBeforeGivesFeesBackAndExchangesTicketsAsItKnowsHowAndKeepsTheLink) {
+    playerOf(ann).addCoins(20);
+    playerOf(ann).addGoldTickets(2);
+    behindAnOlderServer();
+    for (const bool waits : {false, true}) {
+        SCOPED_TRACE(waits ? "made while the link was down" : "made online");
+        const auto fee = std::make_shared<account::RoomFee>(account::RoomFee{.roomID = 1, .cost = 10});
+        bool paid = false;
+        playerOf(ann).payForRoom(fee, [&](bool success) { paid = success; });
+        driver.waitUntil("the fee", [&] { return paid; });
+        if (waits) goOffline();
+        playerOf(ann).refundRoomFee(fee);
+        exchange();
+        ann.wait(0.5f).network() = {};
+        // Logins come and go as the link stays, each settling what waits.
+        ann.wait(15);
+        EXPECT_EQ(linksLost(), waits ? 1 : 0);
+        EXPECT_TRUE(ordersOf(ann).empty());
+    }
+    EXPECT_THAT(answers, ElementsAre("gold_ticket_for_coins", "gold_ticket_for_coins"));
+    for (const bool older : {true, false}) {
+        SCOPED_TRACE(older ? "on the older server" : "once this version's has replaced it");
+        const backend::Inventory inventory = inventoryOnServer(behindAnOlderServer(older).wait(5));
+        EXPECT_EQ(inventory.currencies.at("CN"), 30);
+        EXPECT_EQ(inventory.currencies.at("GT"), 0);
+        EXPECT_EQ(playerOf(ann).playerCoins, 30);
+        EXPECT_EQ(playerOf(ann).playerTicketsGold, 0);
+        EXPECT_TRUE(ordersOf(ann).empty());
+    }
+    EXPECT_EQ(linksLost(), 1);
+}
+
+TEST_F(Wallet, AnExchangeWhoseAnswerAnOlderServerLostIsChargedOnceByTheServerThatReplacesIt) {
+    playerOf(ann).addCoins(20);
+    playerOf(ann).addGoldTickets(2);
+    behindAnOlderServer().network() = {.delay = 200ms};
+    exchange();
+    // It has reached the server, and its answer is on the way back.
+    ann.wait(0.3f).network().reach = Reach::Cut;
+    ann.wait(0.1f).network() = {};
+    const backend::Inventory inventory = inventoryOnServer(behindAnOlderServer(false).wait(5));
+    EXPECT_EQ(inventory.currencies.at("GT"), 1);
+    EXPECT_EQ(inventory.currencies.at("CN"), 25);
+    EXPECT_EQ(playerOf(ann).playerTicketsGold, 1);
+    EXPECT_EQ(playerOf(ann).playerCoins, 25);
+    EXPECT_TRUE(ordersOf(ann).empty());
 }
 
 TEST_F(Wallet, AFeeOwedBackBeforeItsAnswerCameIsGivenBackOnceItsReceiptComes) {

@@ -66,6 +66,7 @@ private:
     /// False, and nothing done, when the wallet cannot pay for it.
     bool buyHere(Order order);
     void send(const std::string& orderId, const std::function<void(Outcome, const ServiceError*)>& then);
+    void addBack(const Order& fee, bool sentBefore, const std::function<void(const Result<backend::Receipt>&)>& then);
     Outcome answer(const std::string& orderId, const Result<backend::Receipt>& receipt);
     /// Without a price, the account owned it already, and this order took nothing.
     void pay(const Order& order, std::optional<int> price);
@@ -102,6 +103,8 @@ private:
     /// The settling that waits for the orders on their way before it merges.
     std::function<void()> afterFlights_;
     std::set<std::string> inFlight_;
+    /// The exchanges that this run sent to a server that pays none of their coins, which it adds once each is paid.
+    std::set<std::string> addsCoins_;
     /// The fees of this run by order id, so that one settled after its match still learns it.
     std::map<std::string, std::weak_ptr<RoomFee>> fees_;
 };
