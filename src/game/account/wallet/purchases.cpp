@@ -177,12 +177,15 @@ void Purchases::send(const std::string& orderId, const std::function<void(Outcom
 }
 
 /// A server of an earlier version takes nothing back: the fee, counted here already, is added there as coins, as those
-/// versions gave it back. Added twice it would be paid twice, so one that may have been given back already is not
-/// added again; what the backend lacks after that, the merge tells it of.
+/// versions gave it back, and forgotten as it leaves, so that it goes once and never as a take-back to a later server.
+/// One that may have been given back already is not added again. What the backend lacks after a lost answer, the merge
+/// tells it of.
 void Purchases::addBack(const Order& fee, bool sentBefore,
                         const std::function<void(const Result<backend::Receipt>&)>& then) {
-    const OfflinePurchaseItem& item = fee.item;
+    const OfflinePurchaseItem item = fee.item;
+    forget(fee.order_id);
     const backend::Receipt receipt{backendItemId(item), item.currency_type, item.cost};
+    // Adding nothing only asks for the balance, so that the answer comes in its turn as for every other order.
     backend().addCurrency(item.currency_type, sentBefore ? 0 : item.cost, [receipt, then](const Result<int>& added) {
         then(added ? Result<backend::Receipt>{receipt} : Result<backend::Receipt>{added.error()});
     });
