@@ -103,10 +103,10 @@ private:
     /// The settling that waits for the orders on their way before it merges.
     std::function<void()> afterFlights_;
     std::set<std::string> inFlight_;
-    /// The exchanges that this run sent to a server that pays none of their coins, which it adds once each is paid.
-    std::set<std::string> addsCoins_;
     /// The fees of this run by order id, so that one settled after its match still learns it.
     std::map<std::string, std::weak_ptr<RoomFee>> fees_;
+    /// The exchanges that this run sent to a server that pays none of their coins, which it adds once each is paid.
+    std::set<std::string> addsCoins_;
 };
 
 }  // namespace varlo::account
