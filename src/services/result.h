@@ -42,6 +42,8 @@ struct ServiceError {
         ServerFault,
         /// A password reset took this device away from its account: it logs in again with the new password.
         DeviceLinkRemoved,
+        /// The server is of another version, which does not know the request; it never took effect.
+        UnknownRequest,
     };
 
     int number = ServerFault;

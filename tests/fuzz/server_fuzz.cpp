@@ -142,6 +142,8 @@ private:
         client.link->send(bytes);
         const Arrivals arrivals = client.link->take();
         const auto request = decodeRequest(bytes);
+        // One of a kind that this version does not know is refused, not dropped.
+        const std::optional<int> id = request ? std::optional{request->id} : idOfUnknownRequest(bytes);
         int answers = 0;
         for (const std::string& message : arrivals.messages) {
             const auto response = decodeResponse(message);
@@ -152,7 +154,7 @@ private:
             if (const auto* login = std::get_if<Login>(&response->body)) client.playerId = login->playerId;
         }
         check(fault_.empty(), fault_);
-        if (!arrivals.ended) return check(request && answers == (request->id != 0), "not exactly one answer");
+        if (!arrivals.ended) return check(id && answers == (*id != 0), "not exactly one answer");
         ++dropped;
         client.link.reset();
     }

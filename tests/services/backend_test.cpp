@@ -160,6 +160,25 @@ TEST_P(BackendContract, TheServerPricesPurchasesAndKeepsBalancesInRange) {
     EXPECT_THAT(inventory->items, ElementsAre("Cat"));
 }
 
+TEST_P(BackendContract, ARequestOfALaterVersionIsRefusedAndTheLinkKept) {
+    ServiceUser& ann = member("ann");
+    EXPECT_TRUE(ann.backend().takesBack()) << "the server tells what it reads";
+    RawClient raw{*ann.transport, wire::Channel::Account};
+    // [1, [kind, ["x"]]], of the kind that follows the last one this version reads.
+    static_assert(wire::kRequestKinds < 0x80, "a kind of one byte");
+    std::string later = wire::encode(wire::Request{1, wire::TakeBack{"x"}});
+    later[3] = static_cast<char>(wire::kRequestKinds);
+    raw.link->send(later);
+    raw.lastRequest = 1;
+    raw.send(wire::DeviceLogin{DeviceKind::Android, "ann", false});
+    until("the answers", [&] { return !raw.take() || raw.answers.size() == 2; });
+    ASSERT_FALSE(raw.ended);
+    const auto* refused = raw.answerTo<ServiceError>(1);
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->number, Error::UnknownRequest);
+    EXPECT_TRUE(raw.answerTo<wire::Login>(2));
+}
+
 TEST_P(BackendContract, ARunningMatchIsShownOnlyToThoseItNames) {
     ServiceUser& ann = member("ann");
     ServiceUser& bob = member("bob");

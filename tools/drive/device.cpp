@@ -11,6 +11,18 @@ namespace {
 constexpr int kFinger = 0;
 constexpr float kTapPatience = 3;
 
+class FilteredTransport final : public wire::Transport {
+public:
+    FilteredTransport(wire::Transport& way, decltype(Device::throughLinks) filter)
+        : way_(way), filter_(std::move(filter)) {}
+
+    std::unique_ptr<wire::Link> open(wire::Channel channel) override { return filter_(way_.open(channel)); }
+
+private:
+    wire::Transport& way_;
+    decltype(Device::throughLinks) filter_;
+};
+
 }  // namespace
 
 Device::Device(Driver& driver, std::string name, app::Options initial)
@@ -29,8 +41,10 @@ Device::Device(Driver& driver, std::string name, app::Options initial)
 Device& Device::start() {
     if (running()) fail("the game is already running");
     idleSettings_.reset();
+    filtered_ = throughLinks ? std::make_unique<FilteredTransport>(*transport_, throughLinks) : nullptr;
+    wire::Transport& way = filtered_ ? *filtered_ : *transport_;
     application_ =
-        std::make_unique<app::Application>(options, app::Application::Surroundings{driver_.clock(), log_, *transport_});
+        std::make_unique<app::Application>(options, app::Application::Surroundings{driver_.clock(), log_, way});
     context().get<Analytics>().listener = [this](const AnalyticsEvent& event) { analytics.push_back(event); };
     context().shared<render::ScreenCapture>().source = [this] { return driver_.view().capture(application()); };
     driver_.frame();

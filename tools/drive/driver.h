@@ -103,6 +103,9 @@ public:
 
     /// Read at each start.
     app::Options options;
+    /// Read at each start: each link that the game opens goes through it, so that a test can stand in for a server of
+    /// another version by what it lets pass.
+    std::function<std::unique_ptr<wire::Link>(std::unique_ptr<wire::Link>)> throughLinks;
     std::vector<std::string> logLines;
     std::vector<AnalyticsEvent> analytics;
 
@@ -116,6 +119,8 @@ private:
     float frameCredit_ = 0;
     Log log_;
     std::unique_ptr<wire::Transport> transport_;
+    /// `transport_` through `throughLinks`, for one run.
+    std::unique_ptr<wire::Transport> filtered_;
     std::optional<device::SettingsStore> idleSettings_;
     std::unique_ptr<app::Application> application_;
 };

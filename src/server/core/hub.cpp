@@ -11,6 +11,9 @@ Bytes encodeNotice(wire::Response::Body notice) {
 }
 
 void Hub::opened(ClientId id, std::shared_ptr<Peer> peer, Origin origin) {
+    // Which requests the device may send.
+    static const Bytes kinds = encodeNotice(wire::Response::Body{std::in_place_type<int>, wire::kRequestKinds});
+    peer->send(kinds, Delivery::Reliable);
     clients_[id] = {std::move(peer), std::move(origin), clock_.elapsed()};
 }
 
@@ -24,6 +27,10 @@ void Hub::received(ClientId id, std::string_view message) {
     const int cost = 1 + static_cast<int>(message.size() / kBytesPerMessage);
     if (!spend(client, cost)) return drop(id, "it was flooding");
     const auto request = wire::decodeRequest(message);
+    // One of a later version's requests is refused, so that a device of that version keeps its link and learns.
+    if (const auto unknown = request ? std::nullopt : wire::idOfUnknownRequest(message))
+        return answer({id, *unknown},
+                      ServiceError{ServiceError::UnknownRequest, "This server does not know that request"});
     if (!request) return drop(id, "its message was malformed");
 
     const Caller caller{id, request->id};

@@ -53,6 +53,10 @@ public:
     /// Gives back what the order was charged, once however often it is asked, and answers with the order's receipt.
     /// Only a room's fee is taken back.
     virtual void takeBack(const std::string& orderId, Reply<Receipt> reply) = 0;
+    /// Whether the server, while logged in, takes orders back and pays the coins of a gold ticket's exchange with its
+    /// order, as those of this version do. One of an earlier version does neither: what it gives back is added as
+    /// coins, and it sells the exchange whose coins the device adds itself.
+    virtual bool takesBack() const = 0;
 
     /// Friend lists are one-sided: adding needs no consent.
     virtual void getFriends(bool includeSocial, Reply<std::vector<Friend>> reply) = 0;

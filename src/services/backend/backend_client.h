@@ -65,6 +65,7 @@ public:
     void takeBack(const std::string& orderId, Reply<Receipt> reply) override {
         link_.call(wire::TakeBack{orderId}, std::move(reply));
     }
+    bool takesBack() const override { return link_.serverReads<wire::TakeBack>(); }
 
     /// Our social network keeps no friends of its own, so there are none to include.
     void getFriends(bool /*includeSocial*/, Reply<std::vector<Friend>> reply) override {

@@ -15,6 +15,11 @@ public:
     AccountLink(Transport& transport, const Clock& clock, Log& log);
 
     bool loggedIn() const { return loggedIn_; }
+    /// Of the server on the current link; known for certain once any answer has come on it.
+    template <class Message>
+    bool serverReads() const {
+        return connection_.serverReads(kKindOf<Message>);
+    }
 
     template <class Message>
     void call(Message message, Reply<typename Message::Answer> reply) {

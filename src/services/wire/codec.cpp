@@ -173,14 +173,20 @@ std::string encodeMessage(const Message& message) {
     return bytes;
 }
 
-template <class Message>
-std::optional<Message> decodeMessage(std::string_view bytes) {
+std::optional<json> treeOf(std::string_view bytes) {
     json root;
     ShallowTree tree{root};
     if (!json::sax_parse(bytes, &tree, json::input_format_t::msgpack)) return std::nullopt;
+    return root;
+}
+
+template <class Message>
+std::optional<Message> decodeMessage(std::string_view bytes) {
+    const std::optional<json> root = treeOf(bytes);
+    if (!root) return std::nullopt;
     try {
         Message message;
-        read(root, message);
+        read(*root, message);
         return message;
     } catch (const Malformed&) {
         return std::nullopt;
@@ -203,6 +209,20 @@ std::optional<Request> decodeRequest(std::string_view bytes) {
 
 std::optional<Response> decodeResponse(std::string_view bytes) {
     return decodeMessage<Response>(bytes);
+}
+
+std::optional<int> idOfUnknownRequest(std::string_view bytes) {
+    const std::optional<json> root = treeOf(bytes);
+    if (!root) return std::nullopt;
+    try {
+        // A request is its id and its body, and a body its kind and its fields.
+        require(root->is_array() && root->size() == 2 && (*root)[1].is_array() && (*root)[1].size() == 2);
+        const int id = readInteger((*root)[0], std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+        readInteger((*root)[1][0], kRequestKinds, std::numeric_limits<int>::max());
+        return id;
+    } catch (const Malformed&) {
+        return std::nullopt;
+    }
 }
 
 std::optional<std::u32string> codePointsOf(std::string_view text) {

@@ -1,5 +1,6 @@
 #include "services/wire/connection.h"
 
+#include <algorithm>
 #include <limits>
 #include <utility>
 
@@ -16,6 +17,7 @@ constexpr int kMostSilentPings = 7;
 void Connection::open() {
     if (link_) return;
     link_ = transport_.open(channel_);
+    serverKinds_ = kRequestKindsUntold;
     lastPing_ = clock_.elapsed();
     silentPings_ = 0;
 }
@@ -28,12 +30,15 @@ void Connection::abandon() {
 }
 
 void Connection::tell(Request::Body message) {
-    if (link_) link_->send(encode(Request{0, std::move(message)}));
+    if (link_ && serverReads(message.index())) link_->send(encode(Request{0, std::move(message)}));
 }
 
 void Connection::send(Request::Body message, Handler handler) {
     const auto refuse = [&](const ServiceError& error) { post([handler, error] { handler(error); }); };
     if (!link_) return refuse({ServiceError::NotConnected, "Not connected"});
+    // A server of an earlier version would drop the link for it.
+    if (!serverReads(message.index()))
+        return refuse({ServiceError::UnknownRequest, "The server is of a version that does not know this request"});
 
     lastId_ = lastId_ % std::numeric_limits<int>::max() + 1;
     std::string bytes = encode(Request{lastId_, std::move(message)});
@@ -76,7 +81,11 @@ void Connection::dispatch(const std::string& message) {
     const auto response = decodeResponse(message);
     if (!response) return end("the server sent a malformed message");
     if (response->id == 0) {
-        if (onNotice) onNotice(response->body);
+        if (const int* kinds = std::get_if<int>(&response->body)) {
+            serverKinds_ = static_cast<size_t>(std::max(*kinds, kRequestKindsUntold));
+        } else if (onNotice) {
+            onNotice(response->body);
+        }
     } else if (const auto request = unanswered_.extract(response->id)) {
         request.mapped()(response->body);
     }

@@ -35,6 +35,9 @@ public:
     }
     /// Asks for no answer.
     void tell(Request::Body message);
+    /// Whether the server at the other end of this link reads requests of that kind. One that it does not read never
+    /// leaves: it is refused at once with `ServiceError::UnknownRequest`.
+    bool serverReads(size_t kind) const { return kind < serverKinds_; }
     /// Runs `action` in the next `deliver`.
     void post(std::function<void()> action) { posted_.push_back(std::move(action)); }
 
@@ -64,6 +67,7 @@ private:
     std::deque<std::function<void()>> posted_;
     std::map<int, Handler> unanswered_;
     int lastId_ = 0;
+    size_t serverKinds_ = kRequestKindsUntold;
     Duration lastPing_{};
     /// Counted in pings and not in time, so that a device that was asleep does not blame the server.
     int silentPings_ = 0;

@@ -2,6 +2,8 @@
 
 #include <variant>
 
+#include <boost/mp11/algorithm.hpp>
+
 #include "services/backend/records.h"
 #include "services/cloud/cloud.h"
 #include "services/result.h"
@@ -10,7 +12,8 @@
 
 /// Every message between a device and the server. A message travels as its position in `Request::Body` or
 /// `Response::Body` and its fields in order, so add new ones at the end, and raise the version in `pathOf` for any
-/// other change.
+/// other change. A new request reaches only a server that reads it (see `kRequestKinds`); a new answer or notice is
+/// one that an earlier device cannot read, so each goes only in answer to a new request.
 namespace varlo::wire {
 
 struct Ping {
@@ -260,6 +263,16 @@ struct Request {
     int id = 0;
     Body body;
 };
+
+/// Where `Message` stands in `Request::Body`.
+template <class Message>
+constexpr size_t kKindOf = boost::mp11::mp_find<Request::Body, Message>::value;
+/// The first message of each link is a notice that holds nothing but the number of kinds of request that the server
+/// reads, the first so many of `Request::Body`; earlier devices pass it over. A server that tells none reads those
+/// before `TakeBack`. It answers one of a kind that it does not read with `ServiceError::UnknownRequest`, and the
+/// device sends it none.
+constexpr int kRequestKinds = std::variant_size_v<Request::Body>;
+constexpr int kRequestKindsUntold = kKindOf<TakeBack>;
 
 struct Response {
     using Body = std::variant<Done, ServiceError, int, std::string, Joined, std::vector<rooms::Room>, RoomAccess,

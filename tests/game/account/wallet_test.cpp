@@ -7,6 +7,7 @@
 #include "game/net/popups/error_popup.h"
 #include "server/accounts/shop.h"
 #include "support/account_steps.h"
+#include "support/older_server.h"
 
 namespace varlo::test {
 namespace {
@@ -31,6 +32,17 @@ struct Wallet : testing::Test {
         ann.wait(0.1f).network().reach = Reach::Cut;
         ann.wait(0.1f);
     }
+    /// From its next start, the device speaks to a server of the version before this one, or to this one again.
+    Device& behindAnOlderServer(Device& device, bool older = true) {
+        device.quit();
+        device.throughLinks = nullptr;
+        if (older)
+            device.throughLinks = [](std::unique_ptr<wire::Link> link) {
+                return std::make_unique<OlderServerLink>(std::move(link));
+            };
+        return driver.regular(device.name()).wait(0.5f);
+    }
+    int linksLost() const { return ann.logged("Lost the account server"); }
     /// bea, with 40 coins, links ann's device to her account while it is off; it is launched again with its link back.
     Device& takenOverByBea(const std::string& deviceId) {
         Device& bea = named(driver, "bea");
@@ -379,6 +391,75 @@ TEST_F(Wallet, ARefundLostWithTheLinkReachesTheServerOnceEvenWhereTheFeeLeftItNo
         EXPECT_EQ(inventoryOnServer(later).currencies.at("CN"), 10);
         EXPECT_EQ(playerOf(later).playerCoins, 10);
         EXPECT_TRUE(ordersOf(later).empty());
+    }
+}
+
+TEST_F(Wallet, AServerOfTheVersionBeforeGivesFeesBackAndExchangesTicketsAsItKnowsHowAndKeepsTheLink) {
+    playerOf(ann).addCoins(20);
+    playerOf(ann).addGoldTickets(2);
+    behindAnOlderServer(ann);
+    for (const bool waits : {false, true}) {
+        SCOPED_TRACE(waits ? "made while the link was down" : "made online");
+        const auto fee = std::make_shared<account::RoomFee>(account::RoomFee{.roomID = 1, .cost = 10});
+        bool paid = false;
+        playerOf(ann).payForRoom(fee, [&](bool success) { paid = success; });
+        driver.waitUntil("the fee", [&] { return paid; });
+        if (waits) goOffline();
+        playerOf(ann).refundRoomFee(fee);
+        exchange();
+        ann.wait(0.5f).network() = {};
+        // Logins come and go as the link stays, each settling what waits.
+        ann.wait(15);
+        EXPECT_EQ(linksLost(), waits ? 1 : 0);
+        EXPECT_TRUE(ordersOf(ann).empty());
+    }
+    EXPECT_THAT(answers, ElementsAre("gold_ticket_for_coins", "gold_ticket_for_coins"));
+    for (const bool older : {true, false}) {
+        SCOPED_TRACE(older ? "on the older server" : "once this version's has replaced it");
+        const backend::Inventory inventory = inventoryOnServer(behindAnOlderServer(ann, older).wait(5));
+        EXPECT_EQ(inventory.currencies.at("CN"), 30);
+        EXPECT_EQ(inventory.currencies.at("GT"), 0);
+        EXPECT_EQ(playerOf(ann).playerCoins, 30);
+        EXPECT_EQ(playerOf(ann).playerTicketsGold, 0);
+        EXPECT_TRUE(ordersOf(ann).empty());
+    }
+    EXPECT_EQ(linksLost(), 1);
+}
+
+TEST_F(Wallet, WhatAnOlderServerTookWithoutItsAnswerIsPaidOnceByTheServerThatReplacesIt) {
+    const struct {
+        const char* lost;
+        bool exchanges;
+        int coins;
+        int tickets;
+    } cases[] = {{"an exchange's answer", true, 25, 1}, {"a refund's answer", false, 20, 2}};
+    for (const auto& [lost, exchanges, coins, tickets] : cases) {
+        SCOPED_TRACE(lost);
+        Device& device = named(driver, lost);
+        playerOf(device).addCoins(20);
+        playerOf(device).addGoldTickets(2);
+        behindAnOlderServer(device);
+        const auto fee = std::make_shared<account::RoomFee>(account::RoomFee{.roomID = 1, .cost = 10});
+        if (!exchanges) {
+            bool paid = false;
+            playerOf(device).payForRoom(fee, [&](bool success) { paid = success; });
+            driver.waitUntil("the fee", [&] { return paid; });
+        }
+        device.network() = {.delay = 200ms};
+        if (exchanges) {
+            playerOf(device).makePurchase(1, "GT", "gold_ticket_for_coins", "CurrencyExchange", "1.0.1", {});
+        } else {
+            playerOf(device).refundRoomFee(fee);
+        }
+        // It has reached the server, and its answer is on the way back.
+        device.wait(0.3f).network().reach = Reach::Cut;
+        device.wait(0.1f).network() = {};
+        const backend::Inventory inventory = inventoryOnServer(behindAnOlderServer(device, false).wait(5));
+        EXPECT_EQ(inventory.currencies.at("GT"), tickets);
+        EXPECT_EQ(inventory.currencies.at("CN"), coins);
+        EXPECT_EQ(playerOf(device).playerTicketsGold, tickets);
+        EXPECT_EQ(playerOf(device).playerCoins, coins);
+        EXPECT_TRUE(ordersOf(device).empty());
     }
 }
 

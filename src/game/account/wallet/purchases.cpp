@@ -20,6 +20,8 @@ namespace varlo::account {
 namespace {
 
 constexpr const char* kExchange = "CurrencyExchange";
+/// The exchange that servers of earlier versions sell, which pays no coins: the device adds them itself.
+constexpr const char* kExchangeForTicketAlone = "gold_ticket_exchange";
 constexpr const char* kRoomFee = "RoomFee";
 
 const char* analyticsWord(const std::string& currency) {
@@ -155,7 +157,14 @@ bool Purchases::buyHere(Order order) {
 void Purchases::send(const std::string& orderId, const std::function<void(Outcome, const ServiceError*)>& then) {
     Order* order = find(orderId);
     if (!order) return;
-    if (!std::exchange(order->sent, true)) store();
+    const bool sentBefore = std::exchange(order->sent, true);
+    // An exchange goes as the server knows it the first time, and under the same terms ever after, which alone find
+    // its receipt again.
+    if (!sentBefore && order->item.item_id == kExchangeItem && !backend().takesBack()) {
+        order->item.item_id = kExchangeForTicketAlone;
+        addsCoins_.insert(orderId);
+    }
+    if (!sentBefore) store();
     inFlight_.insert(orderId);
     auto answered = guarded(*this, [this, orderId, then](const Result<backend::Receipt>& receipt) {
         inFlight_.erase(orderId);
@@ -163,8 +172,24 @@ void Purchases::send(const std::string& orderId, const std::function<void(Outcom
         then(outcome, receipt ? nullptr : &receipt.error());
         if (afterFlights_ && settlingFor_ && !anyInFlight(*settlingFor_)) std::exchange(afterFlights_, nullptr)();
     });
+    if (order->taking_back && !backend().takesBack()) return addBack(*order, sentBefore, std::move(answered));
     if (order->taking_back) return backend().takeBack(orderId, std::move(answered));
     backend().purchase(termsOf(order->item), orderId, std::move(answered));
+}
+
+/// A server of an earlier version takes nothing back: the fee, counted here already, is added there as coins, as those
+/// versions gave it back, and forgotten as it leaves, so that it goes once and never as a take-back to a later server.
+/// One that may have been given back already is not added again. What the backend lacks after a lost answer, the merge
+/// tells it of.
+void Purchases::addBack(const Order& fee, bool sentBefore,
+                        const std::function<void(const Result<backend::Receipt>&)>& then) {
+    const OfflinePurchaseItem item = fee.item;
+    forget(fee.order_id);
+    const backend::Receipt receipt{backendItemId(item), item.currency_type, item.cost};
+    // Adding nothing only asks for the balance, so that the answer comes in its turn as for every other order.
+    backend().addCurrency(item.currency_type, sentBefore ? 0 : item.cost, [receipt, then](const Result<int>& added) {
+        then(added ? Result<backend::Receipt>{receipt} : Result<backend::Receipt>{added.error()});
+    });
 }
 
 /// Whatever the answer, the player ends with what was bought or with what it cost, never with neither for good.
@@ -234,6 +259,9 @@ void Purchases::pay(const Order& order, std::optional<int> price) {
         }
         // Taken back once for want of funds, it is the player's again.
         if (!grantsNothing(item.item_type)) wallet.setOwned(item.item_type, item.item_id, true);
+        // An exchange whose coins the server did not pay: this run adds those of one that it sent so, as the
+        // versions of that server did; the merge tells the backend of any other's, as this device's own.
+        if (addsCoins_.erase(order.order_id) > 0) wallet.addOnBackend(backend::kCoins, payoutOf(item));
         if (owedBack) return refund(order);
         forget(order.order_id);
     });
@@ -377,8 +405,8 @@ int Purchases::unsentChange(const std::string& currency) const {
         if (!order.paid_here || order.sent || order.taking_back || order.account != player().playfabID) continue;
         if (order.item.currency_type == currency) change = match::addSaturating(change, order.item.cost);
         // The coins of an exchange that earlier versions made were the device's own, which the merge tells the
-        // backend of; the server pays those of one made now with the order.
-        if (currency == backend::kCoins && order.item.item_id == kExchangeItem)
+        // backend of; the server pays those of one made now with the order, or this run adds them once it is paid.
+        if (currency == backend::kCoins && (order.item.item_id == kExchangeItem || addsCoins_.contains(order.order_id)))
             change = match::addSaturating(change, -payoutOf(order.item));
     }
     return change;

@@ -69,6 +69,7 @@ private:
     /// False, and nothing done, when the wallet cannot pay for it.
     bool buyHere(Order order);
     void send(const std::string& orderId, const std::function<void(Outcome, const ServiceError*)>& then);
+    void addBack(const Order& fee, bool sentBefore, const std::function<void(const Result<backend::Receipt>&)>& then);
     Outcome answer(const std::string& orderId, const Result<backend::Receipt>& receipt);
     /// Without a price, the account owned it already, and this order took nothing.
     void pay(const Order& order, std::optional<int> price);
@@ -114,6 +115,8 @@ private:
     bool listensForScenes_ = false;
     /// The fees of this run by order id, so that one settled after its match still learns it.
     std::map<std::string, std::weak_ptr<RoomFee>> fees_;
+    /// The exchanges that this run sent to a server that pays none of their coins, which it adds once each is paid.
+    std::set<std::string> addsCoins_;
 };
 
 }  // namespace varlo::account
