@@ -124,20 +124,6 @@ TEST(AccountHub, ARefusedNewAccountIsToldWhoMadeTooManyAndWhenTheNextMayBeMade) 
               "Too many new accounts from this network; try again in 36 minutes");
 }
 
-TEST(AccountHub, AnAddressRefusedForItsNetworksSakeKeepsItsOwnAllowance) {
-    HubBed bed;
-    for (int subnet = 0; subnet < 4; ++subnet)
-        for (int i = 0; i < 10; ++i) bed.makeAccount(fmt::format("2001:db8:1:{}::", subnet));
-    for (int i = 0; i < 10; ++i)
-        EXPECT_EQ(bed.refusalOfANewAccount("2001:db8:1:9::").message,
-                  "Too many new accounts from this network; try again in 36 minutes");
-    // The network has one again; the address, refused each time, spent none of its own.
-    bed.clock.advance(36min);
-    EXPECT_EQ(bed.makeAccount("2001:db8:1:9::"), 0);
-    EXPECT_EQ(bed.refusalOfANewAccount("2001:db8:1:8::").message,
-              "Too many new accounts from this network; try again in 36 minutes");
-}
-
 TEST(AccountHub, TheLinksOfOneAddressShareOneAllowanceAndOthersAreAnsweredAllAlong) {
     constexpr int kLinks = 20;
     constexpr int kReadsEach = 1000;
@@ -188,6 +174,20 @@ TEST(AccountHub, TheSharedNodeOfOnlineNoticesCostsAReaderTheSameWhateverOthersLe
     const auto [crowdedRead, crowdedRemoval] = workOfAReadAndARemoval();
     EXPECT_LT(crowdedRead, read + 50);
     EXPECT_LT(crowdedRemoval, removal + 50);
+}
+
+TEST(AccountHub, AnAddressRefusedForItsNetworksSakeKeepsItsOwnAllowance) {
+    HubBed bed;
+    for (int subnet = 0; subnet < 4; ++subnet)
+        for (int i = 0; i < 10; ++i) bed.makeAccount(fmt::format("2001:db8:1:{}::", subnet));
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(bed.refusalOfANewAccount("2001:db8:1:9::").message,
+                  "Too many new accounts from this network; try again in 36 minutes");
+    // The network has one again; the address, refused each time, spent none of its own.
+    bed.clock.advance(36min);
+    EXPECT_EQ(bed.makeAccount("2001:db8:1:9::"), 0);
+    EXPECT_EQ(bed.refusalOfANewAccount("2001:db8:1:8::").message,
+              "Too many new accounts from this network; try again in 36 minutes");
 }
 
 TEST(AccountHub, OneAddressThatMakesAccountsAndFillsThemGrowsTheDatabaseByABoundedAmount) {
