@@ -32,6 +32,12 @@ constexpr Rate kPushRateFromOneNetwork{4 * kPushRateFromOneOrigin.burst, kPushRa
 /// A household's new devices and reinstalls in a day. An account costs the database whatever it stores.
 constexpr Rate kNewAccountRateOfOneOrigin{10, std::chrono::minutes{24 * 60} / 10};
 constexpr Rate kNewAccountRateOfOneNetwork{4 * kNewAccountRateOfOneOrigin.burst, kNewAccountRateOfOneOrigin.period / 4};
+/// Orders and take-backs that add a row, each kept for a year or more: a player buys a few things a minute, and a
+/// device sends what it paid for offline all at once at its next login. A repeat adds nothing and costs nothing.
+constexpr Rate kOrderRateOfOneAccount{100, 20s};
+/// A household's players, each at that pace at once.
+constexpr Rate kOrderRateOfOneOrigin{4 * kOrderRateOfOneAccount.burst, kOrderRateOfOneAccount.period / 4};
+constexpr Rate kOrderRateOfOneNetwork{4 * kOrderRateOfOneOrigin.burst, kOrderRateOfOneOrigin.period / 4};
 constexpr auto kSweepPeriod = 10s;
 
 std::string topicOf(const std::string& account) {
@@ -61,6 +67,9 @@ AccountHub::AccountHub(Settings settings, Database& database, Secrets& secrets, 
       pushesFromOneNetwork_(kPushRateFromOneNetwork, clock),
       newAccountsOfOneOrigin_(kNewAccountRateOfOneOrigin, clock),
       newAccountsOfOneNetwork_(kNewAccountRateOfOneNetwork, clock),
+      ordersOfOneAccount_(kOrderRateOfOneAccount, clock),
+      ordersOfOneOrigin_(kOrderRateOfOneOrigin, clock),
+      ordersOfOneNetwork_(kOrderRateOfOneNetwork, clock),
       workers_(settings.workers, clock) {}
 
 void AccountHub::dispatch(const Caller& caller, const wire::Request::Body& request) {
@@ -149,11 +158,24 @@ int AccountHub::handle(const Caller& caller, const wire::AddCurrency& request) {
 }
 
 backend::Receipt AccountHub::handle(const Caller& caller, const wire::Buy& request) {
-    return shop_.buy(accountOf(caller), request.purchase, request.orderId);
+    const std::string& account = accountOf(caller);
+    return shop_.buy(account, request.purchase, request.orderId, [&] { countOrder(caller, account); });
 }
 
 backend::Receipt AccountHub::handle(const Caller& caller, const wire::TakeBack& request) {
-    return shop_.takeBack(accountOf(caller), request.orderId);
+    const std::string& account = accountOf(caller);
+    return shop_.takeBack(account, request.orderId, [&] { countOrder(caller, account); });
+}
+
+void AccountHub::countOrder(const Caller& caller, const std::string& account) {
+    // Accounts made for the purpose on one device share its allowance.
+    std::vector<Spending> spending{{ordersOfOneAccount_, account, "Too many orders from this player"}};
+    if (const Origin& origin = originOf(caller.client); !origin.local) {
+        spending.push_back({ordersOfOneOrigin_, origin.address, "Too many orders from here"});
+        if (!origin.network.empty())
+            spending.push_back({ordersOfOneNetwork_, origin.network, "Too many orders from this network"});
+    }
+    spendOrRefuse(spending);
 }
 
 std::vector<backend::Friend> AccountHub::handle(const Caller& caller, const wire::GetFriends&) {

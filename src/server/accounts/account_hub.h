@@ -78,6 +78,8 @@ private:
     int handle(const Caller& caller, const wire::AddCurrency& request);
     backend::Receipt handle(const Caller& caller, const wire::Buy& request);
     backend::Receipt handle(const Caller& caller, const wire::TakeBack& request);
+    /// Spends what an order or a take-back that adds a row costs its account and its address, or refuses it.
+    void countOrder(const Caller& caller, const std::string& account);
     std::vector<backend::Friend> handle(const Caller& caller, const wire::GetFriends&);
     Done handle(const Caller& caller, const wire::AddFriend& request);
     Done handle(const Caller& caller, const wire::RemoveFriend& request);
@@ -133,6 +135,9 @@ private:
     Allowances pushesFromOneNetwork_;
     Allowances newAccountsOfOneOrigin_;
     Allowances newAccountsOfOneNetwork_;
+    Allowances ordersOfOneAccount_;
+    Allowances ordersOfOneOrigin_;
+    Allowances ordersOfOneNetwork_;
     Duration nextSweep_{};
     /// Last, so that running jobs end before what they use.
     Workers workers_;

@@ -54,7 +54,7 @@ std::string AccountHub::socialUserOf(const std::string& token) const {
 wire::Login AccountHub::logIn(const Caller& caller, const std::string& account) {
     wire::Login login{account, tokens_.issue(Tokens::Login, account)};
     bind(caller.client, account);
-    log().info("Player {} logged in from {}", account, addressOf(caller.client));
+    addressLog().info(addressOf(caller.client), "Player {} logged in from {}", account, addressOf(caller.client));
     return login;
 }
 
@@ -64,13 +64,15 @@ wire::Login AccountHub::handle(const Caller& caller, const wire::DeviceLogin& lo
     if (!account) {
         // Whoever reset the password may not want this device in their account, nor in a new one of its own.
         if (const auto former = directory_.accountUnlinkedFrom(login.kind, login.deviceId)) {
-            log().info("A device that a password reset took from player {} must log in with the password", *former);
+            addressLog().info(addressOf(caller.client),
+                              "A device that a password reset took from player {} must log in with the password",
+                              *former);
             throw Refusal{ServiceError::DeviceLinkRemoved, kUnlinkedByReset};
         }
         require(login.createAccount, ServiceError::AccountNotFound, "This device has no account on this server");
         countNewAccount(caller);
         account = directory_.createAccount(login.kind, login.deviceId);
-        log().info("Made the account {}", *account);
+        addressLog().info(addressOf(caller.client), "Made the account {}", *account);
     }
     return logIn(caller, *account);
 }
@@ -84,7 +86,7 @@ void AccountHub::handle(const Caller& caller, const wire::PasswordLogin& login) 
             // The password may have been reset while it was being compared.
             if (matches && directory_.get(account.id).passwordHash == account.passwordHash)
                 return logIn(caller, account.id);
-            log().warning("A wrong password from {}", addressOf(caller.client));
+            addressLog().warning(addressOf(caller.client), "A wrong password from {}", addressOf(caller.client));
             throw Refusal{ServiceError::InvalidUsernameOrPassword, kWrongPassword};
         },
         atHome);
@@ -155,7 +157,7 @@ void AccountHub::handle(const Caller& caller, const wire::AddPassword& request) 
         [this, caller, account, username = request.username, email = request.email](const std::string& hash) {
             directory_.addCredentials(account, username, email, hash);
             homes_.note(account, addressOf(caller.client));
-            log().info("Player {} linked an e-mail address", account);
+            addressLog().info(addressOf(caller.client), "Player {} linked an e-mail address", account);
             return Done{};
         });
 }
@@ -173,9 +175,9 @@ void AccountHub::handle(const Caller& caller, const wire::SendRecoveryEmail& req
             sendMail(mail_, mail);
             return Done{};
         },
-        [this, asker](Done done) {
-            log().info("A recovery mail for player {} went to {}", asker,
-                       mail_.relay.empty() ? mail_.outbox.string() : "the relay");
+        [this, asker, address = addressOf(caller.client)](Done done) {
+            addressLog().info(address, "A recovery mail for player {} went to {}", asker,
+                              mail_.relay.empty() ? mail_.outbox.string() : "the relay");
             return done;
         });
 }

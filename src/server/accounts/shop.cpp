@@ -71,7 +71,8 @@ int Shop::addCurrency(const std::string& account, const std::string& currency, i
     return balance;
 }
 
-backend::Receipt Shop::buy(const std::string& account, const backend::Purchase& purchase, const std::string& orderId) {
+backend::Receipt Shop::buy(const std::string& account, const backend::Purchase& purchase, const std::string& orderId,
+                           const Admission& admit) {
     // A repeat is answered as the order was, even if the catalogue has changed since: a device that never heard the
     // first answer would otherwise take the item back and pay it back to itself.
     if (const auto recorded = recordedOrder(account, orderId, purchase)) return *recorded;
@@ -90,11 +91,12 @@ backend::Receipt Shop::buy(const std::string& account, const backend::Purchase& 
                     ServiceError::AlreadyOwned, "The item is owned already");
         changeBalance(account, terms.currency, -terms.price);
         if (offer.coins > 0) changeBalance(account, backend::kCoins, offer.coins);
+        if (!orderId.empty() && admit) admit();
     });
     return {terms.itemId, terms.currency, terms.price};
 }
 
-backend::Receipt Shop::takeBack(const std::string& account, const std::string& orderId) {
+backend::Receipt Shop::takeBack(const std::string& account, const std::string& orderId, const Admission& admit) {
     std::optional<backend::Receipt> charged;
     for (const auto& row : database_.rows("SELECT item, currency, price FROM orders WHERE account = ? AND id = ? "
                                           "ORDER BY rowid",
@@ -113,7 +115,9 @@ backend::Receipt Shop::takeBack(const std::string& account, const std::string& o
     const backend::Purchase givenBack{std::string{kTakenBack} + charged->itemId, charged->currency, charged->unitPrice,
                                       terms.catalogVersion};
     database_.transaction([&] {
-        if (recordOrder(account, orderId, givenBack)) changeBalance(account, charged->currency, charged->unitPrice);
+        if (!recordOrder(account, orderId, givenBack)) return;
+        changeBalance(account, charged->currency, charged->unitPrice);
+        if (admit) admit();
     });
     return *charged;
 }

@@ -35,6 +35,9 @@ Catalogue loadCatalogue(const Resources& resources);
 class Shop {
 public:
     static constexpr std::chrono::days kOrderMemory{400};
+    /// Runs inside the transaction of an order or a take-back that adds a row, once all else has succeeded; it may
+    /// refuse it by throwing, which leaves everything as it was. A repeat adds none, and is answered without it.
+    using Admission = std::function<void()>;
 
     /// Stamps the orders of a database from before orders had a time as placed now.
     Shop(Database& database, Catalogue catalogue, const Clock& clock);
@@ -42,9 +45,10 @@ public:
     backend::Inventory inventory(const std::string& account) const;
     /// The new balance.
     int addCurrency(const std::string& account, const std::string& currency, int amount);
-    backend::Receipt buy(const std::string& account, const backend::Purchase& purchase, const std::string& orderId);
+    backend::Receipt buy(const std::string& account, const backend::Purchase& purchase, const std::string& orderId,
+                         const Admission& admit = {});
     /// Gives back what a room's fee was charged, once, and answers every time with that fee's receipt.
-    backend::Receipt takeBack(const std::string& account, const std::string& orderId);
+    backend::Receipt takeBack(const std::string& account, const std::string& orderId, const Admission& admit = {});
 
 private:
     int changeBalance(const std::string& account, const std::string& currency, int by);

@@ -56,6 +56,7 @@ void Hub::tick() {
     for (const auto& [id, client] : clients_)
         if (now - client.lastHeard > limits_.silence) silent.push_back(id);
     for (const ClientId id : silent) drop(id, "it fell silent");
+    addressLog_.sweep();
     attempt({}, [&] { onTick(); });
 }
 
@@ -102,7 +103,7 @@ bool Hub::settle(Client& client) {
 
 void Hub::drop(ClientId id, std::string_view reason) {
     const Client& client = clients_.at(id);
-    log_.warning("Dropped a client at {}: {}", client.origin.address, reason);
+    addressLog_.warning(client.origin.address, "Dropped a client at {}: {}", client.origin.address, reason);
     client.peer->close();
     closed(id);
 }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "server/core/address_log.h"
 #include "server/core/allowance.h"
 #include "server/core/origin.h"
 #include "services/wire/messages.h"
@@ -65,7 +66,11 @@ protected:
     };
 
     Hub(Limits limits, const Clock& clock, Log& log)
-        : limits_(limits), clock_(clock), log_(log), origins_(limits.sharedByOrigin.value_or(limits.messages), clock) {}
+        : limits_(limits),
+          clock_(clock),
+          log_(log),
+          addressLog_(log, clock),
+          origins_(limits.sharedByOrigin.value_or(limits.messages), clock) {}
 
     void send(ClientId id, const Bytes& message, Delivery delivery = Delivery::Reliable);
     void answer(const Caller& caller, wire::Response::Body body);
@@ -78,6 +83,8 @@ protected:
     bool isOpen(ClientId id) const { return clients_.contains(id); }
     const Clock& clock() const { return clock_; }
     Log& log() const { return log_; }
+    /// For what a client does, which its address may write only so much of.
+    AddressLog& addressLog() { return addressLog_; }
 
 private:
     static constexpr size_t kBytesPerMessage = 128;
@@ -109,6 +116,7 @@ private:
     Limits limits_;
     const Clock& clock_;
     Log& log_;
+    AddressLog addressLog_;
     std::map<ClientId, Client> clients_;
     /// Kept until they are whole again, so that a link that is dropped and opened again starts with nothing new.
     Allowances origins_;

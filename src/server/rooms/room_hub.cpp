@@ -102,8 +102,9 @@ void RoomHub::handle(const Caller& caller, const wire::CreateRoom& request) {
 
     const auto [room, isNew] = rooms_.try_emplace({version, options.name}, options, ++roomsOpened_, namedByCreator);
     require(isNew, ServiceError::RoomUnavailable, "There is a room of that name already");
-    log().info("Opened a {} room of {} seats ({} in all)", options.visible ? "public" : "private", options.seats,
-               rooms_.size());
+    const std::string& address = addressOf(caller.client);
+    addressLog().info(address, "Opened a {} room of {} seats for {} ({} in all)",
+                      options.visible ? "public" : "private", options.seats, address, rooms_.size());
     enter(caller, room);
 }
 
@@ -222,7 +223,8 @@ void RoomHub::leave(Member& member) {
     refile(entry, [&] { room.unseat(member.player); });
     if (!room.seats().empty()) return;
     rooms_.erase(entry);
-    log().info("Closed a room ({} left)", rooms_.size());
+    addressLog().info(member.origin.address, "Closed a room that {} left last ({} left)", member.origin.address,
+                      rooms_.size());
 }
 
 void RoomHub::refile(Rooms::iterator room, const std::function<void()>& change) {

@@ -25,6 +25,13 @@ struct Recorder final : server::Peer {
     bool closed = false;
 };
 
+const backend::Purchase kFreeFee{"Level_0", "CN", 0, "1.0.2"};
+const backend::Purchase kFee{"Level_1", "CN", 10, "1.0.2"};
+
+server::Catalogue catalogue() {
+    return {{kFreeFee.itemId, {kFreeFee, true, 0, true}}, {kFee.itemId, {kFee, true, 0, true}}};
+}
+
 /// The account hub without a network in front of it, so that its links may come from any address.
 struct HubBed {
     struct Link {
@@ -71,7 +78,7 @@ struct HubBed {
     server::Secrets secrets{1};
     VirtualClock clock;
     Log log;
-    server::AccountHub hub{{{}, {}, server::Workers::Mode::Inline}, database, secrets, clock, log};
+    server::AccountHub hub{{catalogue(), {}, server::Workers::Mode::Inline}, database, secrets, clock, log};
     ClientId lastClient = 0;
     int devices = 0;
 };
@@ -228,6 +235,20 @@ TEST(AccountHub, TheSharedNodeOfOnlineNoticesCostsAReaderTheSameWhateverOthersLe
     EXPECT_LT(crowdedRemoval, removal + 50);
 }
 
+TEST(AccountHub, AnAddressRefusedForItsNetworksSakeKeepsItsOwnAllowance) {
+    HubBed bed;
+    for (int subnet = 0; subnet < 4; ++subnet)
+        for (int i = 0; i < 10; ++i) bed.makeAccount(fmt::format("2001:db8:1:{}::", subnet));
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(bed.refusalOfANewAccount("2001:db8:1:9::").message,
+                  "Too many new accounts from this network; try again in 36 minutes");
+    // The network has one again; the address, refused each time, spent none of its own.
+    bed.clock.advance(36min);
+    EXPECT_EQ(bed.makeAccount("2001:db8:1:9::"), 0);
+    EXPECT_EQ(bed.refusalOfANewAccount("2001:db8:1:8::").message,
+              "Too many new accounts from this network; try again in 36 minutes");
+}
+
 TEST(AccountHub, OneAddressThatMakesAccountsAndFillsThemGrowsTheDatabaseByABoundedAmount) {
     constexpr int kAccounts = 40;
     HubBed bed;
@@ -249,6 +270,113 @@ TEST(AccountHub, OneAddressThatMakesAccountsAndFillsThemGrowsTheDatabaseByABound
     }
     // Ten accounts a day, each storing what it may.
     EXPECT_LT(bed.bytesInDatabase() - before, 2 * 10 * (64 << 10));
+}
+
+/// What the accounts of one device add to the database in 20 s of ordering as fast as their links may ask: the rows of
+/// orders, and the bytes.
+std::pair<int64_t, int64_t> growthOfOrdering(int accounts,
+                                             const std::function<void(HubBed&, const HubBed::Link&, int)>& order) {
+    const int links = std::max(accounts, 4);
+    HubBed bed;
+    std::vector<HubBed::Link> open;
+    for (int i = 0; i < links; ++i) {
+        open.push_back(bed.member("203.0.113.7", fmt::format("device {}", i % accounts)));
+        bed.send(open.back(), wire::AddCurrency{"CN", 2'000'000'000});
+    }
+    const int64_t before = bed.bytesInDatabase();
+    for (int sent = 0; sent < 4000; ++sent) {
+        order(bed, open[sent % links], sent);
+        bed.clock.advance(5ms);
+    }
+    for (const HubBed::Link& link : open) EXPECT_FALSE(link.peer->closed) << "within the link's allowance";
+    return {bed.database.number("SELECT count(*) FROM orders"), bed.bytesInDatabase() - before};
+}
+
+TEST(AccountHub, OrdersAndTakeBacksFromOneAddressGrowTheDatabaseByABoundedAmount) {
+    using Order = std::function<void(HubBed&, const HubBed::Link&, int)>;
+    const Order freeFee = [](HubBed& bed, const HubBed::Link& link, int sent) {
+        bed.send(link, wire::Buy{kFreeFee, fmt::format("order {}", sent)});
+    };
+    struct Way {
+        const char* name;
+        int accounts;
+        Order order;
+        /// 100 at once and one every 20 s for an account, 400 and one every 5 s for an address.
+        int mostRows;
+    };
+    const std::vector<Way> ways{
+        {"the free fee under new ids", 1, freeFee, 101},
+        {"the free fee, each taken back", 1,
+         [](HubBed& bed, const HubBed::Link& link, int sent) {
+             if (sent % 2 == 0) return bed.send(link, wire::Buy{kFreeFee, fmt::format("order {}", sent)});
+             bed.send(link, wire::TakeBack{fmt::format("order {}", sent - 1)});
+         },
+         101},
+        {"a fee paid with coins that the client added", 1,
+         [](HubBed& bed, const HubBed::Link& link, int sent) {
+             bed.send(link, wire::Buy{kFee, fmt::format("order {}", sent)});
+         },
+         101},
+        {"the free fee, by ten accounts of one device", 10, freeFee, 404},
+    };
+    for (const Way& way : ways) {
+        const auto [rows, bytes] = growthOfOrdering(way.accounts, way.order);
+        EXPECT_LE(rows, way.mostRows) << way.name;
+        EXPECT_LT(bytes, way.mostRows * 1000) << way.name << ": " << rows << " orders";
+    }
+}
+
+TEST(AccountHub, AHouseholdThatBuysAsPlayersDoIsNeverRefusedAnOrderNorATakeBack) {
+    HubBed bed;
+    std::vector<HubBed::Link> players;
+    for (int i = 0; i < 4; ++i) players.push_back(bed.member("203.0.113.7"));
+    int orders = 0;
+    int refused = 0;
+    const auto order = [&](const HubBed::Link& player, bool takenBack) {
+        const std::string id = fmt::format("order {}", ++orders);
+        for (const Request::Body& request : std::vector<Request::Body>{wire::Buy{kFee, id}, wire::TakeBack{id}}) {
+            const auto answer = bed.ask(player, request);
+            refused += answer && std::holds_alternative<backend::Receipt>(*answer) ? 0 : 1;
+            if (!takenBack) break;
+        }
+    };
+    for (const HubBed::Link& player : players) {
+        bed.send(player, wire::AddCurrency{"CN", 100'000});
+        // What a long offline streak paid for comes at the login, and then a visit to the store.
+        for (int fee = 0; fee < 40; ++fee) order(player, fee % 3 == 0);
+        for (int purchase = 0; purchase < 10; ++purchase) order(player, false);
+    }
+    // A match every two minutes, for a day, each with its fee, and now and then one given back.
+    for (int match = 0; match < 24 * 30; ++match) {
+        for (const HubBed::Link& player : players) order(player, match % 3 == 0);
+        bed.clock.advance(2min);
+    }
+    EXPECT_EQ(refused, 0);
+}
+
+TEST(AccountHub, AnOrderBeyondTheAllowanceIsRefusedAndARepeatOfAnAnsweredOneIsAnsweredAsBefore) {
+    HubBed bed;
+    const HubBed::Link ann = bed.member("203.0.113.7");
+    bed.send(ann, wire::AddCurrency{"CN", 2000});
+    const auto buy = [&](const std::string& id) { return *bed.ask(ann, wire::Buy{kFee, id}); };
+    for (int order = 0; order < 100; ++order)
+        ASSERT_TRUE(std::holds_alternative<backend::Receipt>(buy(std::to_string(order))));
+    const auto refusal = std::get<ServiceError>(buy("one more"));
+    EXPECT_EQ(refusal.number, ServiceError::TooManyRequests);
+    EXPECT_EQ(refusal.message, "Too many orders from this player; try again in 20 seconds");
+    EXPECT_TRUE(std::holds_alternative<ServiceError>(*bed.ask(ann, wire::TakeBack{"0"})));
+
+    // The repeats of answered orders and take-backs are answered with their receipts, and charge nothing again.
+    bed.clock.advance(20s);
+    EXPECT_TRUE(std::holds_alternative<backend::Receipt>(*bed.ask(ann, wire::TakeBack{"0"})));
+    for (int order = 0; order < 100; ++order)
+        EXPECT_EQ(std::get<backend::Receipt>(buy(std::to_string(order))).unitPrice, 10);
+    EXPECT_EQ(std::get<backend::Receipt>(*bed.ask(ann, wire::TakeBack{"0"})).unitPrice, 10);
+    EXPECT_EQ(std::get<backend::Inventory>(*bed.ask(ann, wire::GetInventory{})).currencies.at("CN"), 2000 - 99 * 10);
+    // A refused order took nothing and left nothing, so it may be sent again.
+    EXPECT_EQ(std::get<ServiceError>(buy("one more")).number, ServiceError::TooManyRequests);
+    bed.clock.advance(20s);
+    EXPECT_EQ(std::get<backend::Receipt>(buy("one more")).unitPrice, 10);
 }
 
 }  // namespace
