@@ -94,6 +94,7 @@ std::vector<LeaveDuringHandOver> leaves() {
         {"OfTheHolderAsTheTurnGoesToTheKeeper", 2, 2, true},
         {"OfTheHolderAsTheTurnGoesToAnother", 1, 1, true},
         {"OfTheHostBeforeTheHandOver", 2, 0, false},
+        {"OfTheHostBeforeTheHandOverWhichMakesTheHolderTheMaster", 1, 0, false},
         {"OfAPlayerBeforeTheHolderBeforeTheHandOver", 2, 1, false},
         {"OfAPlayerBeforeTheLastHolderBeforeTheHandOver", 3, 1, false},
         {"OfTheHolderBeforeTheHandOver", 2, 2, false},

@@ -188,8 +188,9 @@ Routine Turns::takeOverWhenSilent() {
         // heard after it was sent may have come before it there, and lets it go here as on every other device; its
         // silence is then counted anew.
         if (handedOn && game_.networkManager->lastHeardFrom(seat) <= *handedOn) continue;
-        // Whoever is master by then acts, should the master have changed meanwhile.
-        if (silenceOfHolder() < kSilenceBeforeTakingOver || !game_.service<rooms::RoomService>().isMaster()) continue;
+        // Whoever is master by then acts, should the master have changed meanwhile, or the next in the room when the
+        // holder is the master itself, as a leave may make it.
+        if (silenceOfHolder() < kSilenceBeforeTakingOver || !game_.networkManager->handsOnSilentTurns()) continue;
         game_.log().warning("{} has sent nothing for {} s since its time ran out; its turn is over",
                             game_.recordOf(seat)->getPlayerName(), kSilenceBeforeTakingOver);
         game_.networkManager->handOverSilentTurn(seatAfter(seat));

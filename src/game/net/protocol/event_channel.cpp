@@ -77,6 +77,14 @@ void EventChannel::receive(uint8_t code, const rooms::Value& content, int sender
     }
 }
 
+int EventChannel::handerOfSilentTurns() const {
+    const std::vector<int> players = rooms().players();
+    if (players.empty()) return -1;
+    const bool mastersTurn =
+        net_.currentPlayer < net_.seatCount() && net_.participant(net_.currentPlayer).photonPlayerID == players.front();
+    return mastersTurn && players.size() > 1 ? players[1] : players.front();
+}
+
 double EventChannel::lastHeardFrom(int playerID) const {
     const auto heard = lastHeard_.find(playerID);
     return heard == lastHeard_.end() ? -std::numeric_limits<double>::infinity() : heard->second;
@@ -113,7 +121,7 @@ EventChannel::Admission EventChannel::admit(const Message& message, int sender) 
     if (seat == net_.currentPlayer || rules.from == From::Anyone || rules.from == From::Master) return Admission::Now;
     if (takeKeptTakeOverFor(seat)) return Admission::Now;
     const auto* handOver = std::get_if<UpdateCurrentPlayerMsg>(&message);
-    if (rules.from == From::TurnHolder || !handOver || sender != rooms().masterId())
+    if (rules.from == From::TurnHolder || !handOver || sender != handerOfSilentTurns())
         throw BadEvent{"not the sender's turn"};
     return admitTakeOver(handOver->seat, sender);
 }

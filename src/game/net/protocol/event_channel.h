@@ -30,6 +30,10 @@ public:
     /// do: not when the holder was heard before it.
     void handOverSilentTurn(int seat);
     void receive(uint8_t code, const rooms::Value& content, int sender);
+    /// Who hands on a silent device's turn: the room's master or, when the turn is the master's own, the player who has
+    /// been in the room the longest after it, so that the master's silence cannot hold the match either. -1 outside a
+    /// room.
+    int handerOfSilentTurns() const;
     /// When, on the clock of the turn, the last event from that player was let in, or, for this device, when it
     /// raised its last; or, while it holds the turn, when the room passed its last on, since the others count its
     /// silence from there.
