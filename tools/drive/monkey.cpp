@@ -343,20 +343,17 @@ private:
                 return game.hasControl && (each != plan.before || game.turns().number() != plan.turnBefore);
             });
             if (holder == playing.end()) return;
-            plan.before = *holder;
-            plan.turnBefore = onlineMatchOf(**holder)->turns().number();
-            // The master does not hand its own turn on.
-            const rooms::RoomService& rooms = (*holder)->context().get<rooms::RoomService>();
-            if (!rooms.isMaster()) plan.holder = {*holder, rooms.localPlayerId()};
+            plan.holder = {*holder, (*holder)->context().get<rooms::RoomService>().localPlayerId()};
             return;
         }
         match::GameController* held = onlineMatchOf(*plan.holder->first);
         if (held && held->hasControl) held->seats().stopwatchOf(held->localSeat())->stopStopWatch();
         if (!plan.leftAt) {
-            const auto master = std::ranges::find_if(
-                playing, [](Device* each) { return each->context().get<rooms::RoomService>().isMaster(); });
-            if (!held || master == playing.end()) return;
-            const match::Turns& turns = onlineMatchOf(**master)->turns();
+            // The master, or the next in the room for the master's own turn.
+            const auto hander = std::ranges::find_if(
+                playing, [](Device* each) { return onlineMatchOf(*each)->networkManager->handsOnSilentTurns(); });
+            if (!held || hander == playing.end() || *hander == plan.holder->first) return;
+            const match::Turns& turns = onlineMatchOf(**hander)->turns();
             if (!turns.overdue() || turns.silenceOfHolder() < plan.leaveAfterSilence) return;
             ++report_.leavesInHandOvers;
             leaverNow_ = random_.pick(playing);
