@@ -9,11 +9,16 @@
 #include "game/account/profile/picture_catalogue.h"
 #include "game/account/settings_keys.h"
 #include "game/account/wallet/purchases.h"
+#include "game/match/control/seats.h"
+#include "game/match/control/turns.h"
+#include "game/match/display/stopwatch.h"
+#include "game/match/records/colors.h"
 #include "game/match/records/item_catalogue.h"
 #include "game/net/game_network_manager.h"
 #include "game/net/pregame/color_selection_handler.h"
 #include "game/scene_names.h"
 #include "server/local_server.h"
+#include "services/rooms/room_service.h"
 
 namespace varlo::drive {
 namespace {
@@ -27,6 +32,10 @@ constexpr float kPatienceToSettle = 60;
 /// Long enough for a request to reach the server before the link is cut, and for its answer to be lost.
 constexpr std::chrono::milliseconds kSlowAccountLink{200};
 constexpr std::chrono::milliseconds kSlowStart{2000};
+/// How long the players left after a leave during a hand-over may take to agree on whose turn it is.
+constexpr float kPatienceToAgree = 15 + match::Turns::kSilenceBeforeTakingOver;
+/// From a gathering for a match to the leave, which the end of an episode would cut short.
+constexpr float kLongestGathering = 150;
 
 /// Left to chance alone, nobody would stay in a room for long enough to play. The first entry in a name decides.
 using Tastes = std::initializer_list<std::pair<std::string_view, float>>;
@@ -38,6 +47,24 @@ const Tastes kWhileBrowsing{{"Back", 2},  {"Coins", 0.3f}, {"Buy", 3},  {"Public
 const Tastes kWhileGoingHome{{"Back", 200}, {"Leave", 200}, {"Exit", 100}, {"Continue", 200}, {"Close", 200}};
 const char* const kTexts[] = {"Ada",       "Bo",    "Cy",     "Di",
                               "Zoë 🙂", "../..", "%s{}\"", "a very long text of many letters"};
+
+/// The match that the device plays online, if any.
+match::GameController* onlineMatchOf(Device& device) {
+    if (!device.running()) return nullptr;
+    auto* game = match::GameController::find(device.world());
+    return game && game->gameInPlay && !game->isSolo() && game->networkManager ? game : nullptr;
+}
+
+std::string roomOf(Device& device) {
+    const rooms::Room* room = device.context().get<rooms::RoomService>().room();
+    return room ? room->name : std::string{};
+}
+
+/// The room's id for the player whose turn it is there.
+int turnOf(const match::GameController& game) {
+    const net::GameNetworkManager& network = *game.networkManager;
+    return network.participant(network.currentPlayer).photonPlayerID;
+}
 
 float tasteFor(const std::string& name, const Tastes& tastes) {
     const auto found =
@@ -62,9 +89,17 @@ public:
 
     MonkeyReport run(float seconds) {
         while (now_ < seconds) {
-            const double end = std::min<double>(now_ + kEpisode, seconds);
-            while (now_ < end) act(*random_.pick(devices_));
+            episodeEnd_ = std::min<double>(now_ + kEpisode, seconds);
+            while (now_ < episodeEnd_) {
+                if (Device* leaver = std::exchange(leaverNow_, nullptr)) {
+                    leave(*leaver);
+                } else {
+                    act(*random_.pick(devices_));
+                }
+            }
             plans_.clear();
+            silentHandOver_.reset();
+            leaverNow_ = nullptr;
             mendEverything();
             for (Device* device : devices_) {
                 device->pace = 1;
@@ -106,13 +141,19 @@ private:
         endWhatIsDue();
         stallWhenATurnBegins();
         loseTheRoomAsABotChooses();
+        leaveWhileASilentTurnIsHandedOn();
         for (Audit& audit : audits_) audit.check();
         for (Device* device : driver_.runningDevices()) report_.scenes[device->world().sceneName()] += kFrameTime;
     }
 
     void act(Device& device) {
+        if (silentHandOver_ && silentHandOver_->keepsStill(device)) return driver_.wait(random_.real(0, 0.3f));
         if (chance(0.004f)) return disrupt(device);
         if (chance(0.01f)) return spendAsTheLinkBreaks(device);
+        if (chance(0.003f) && now_ + kLongestGathering < episodeEnd_) {
+            silenceNextTurn_ = true;
+            return gatherForAMatch(random_.integer(3, 5));
+        }
         if (chance(0.02f)) mendEverything();
         if (canStrike(device) && chance(0.6f)) {
             ++report_.strokes;
@@ -335,6 +376,151 @@ private:
         return waits;
     }
 
+    /// In a match of three or four, the next turn's holder falls silent: it stays linked but sends nothing, as a game
+    /// that hangs or was altered does. One of the others hears that turn begin 1 to 3 s late, and so may keep the
+    /// master's hand-over of it for its own grace. Just as the master hands the turn on, or some time after the turn's
+    /// time ran out, one of them leaves: the master, the holder or another. Unless something else disrupts them, the
+    /// players left must soon agree that the turn has gone on from the silent holder.
+    void leaveWhileASilentTurnIsHandedOn() {
+        if (!silentHandOver_) return planSilentHandOver();
+        SilentHandOver& plan = *silentHandOver_;
+        std::vector<Device*> playing;
+        for (Device* each : devices_)
+            if (onlineMatchOf(*each) && roomOf(*each) == plan.room) playing.push_back(each);
+        if (now_ > plan.deadline) return silentHandOver_.reset();
+
+        if (!plan.holder) {
+            const auto holder = std::ranges::find_if(playing, [&](Device* each) {
+                const match::GameController& game = *onlineMatchOf(*each);
+                return game.hasControl && (each != plan.before || game.turns().number() != plan.turnBefore);
+            });
+            if (holder == playing.end()) return;
+            plan.holder = {*holder, (*holder)->context().get<rooms::RoomService>().localPlayerId()};
+            return;
+        }
+        match::GameController* held = onlineMatchOf(*plan.holder->first);
+        if (held && held->hasControl) held->seats().stopwatchOf(held->localSeat())->stopStopWatch();
+        if (!plan.leftAt) {
+            // The master, or the next in the room for the master's own turn.
+            const auto hander = std::ranges::find_if(
+                playing, [](Device* each) { return onlineMatchOf(*each)->networkManager->handsOnSilentTurns(); });
+            if (!held || hander == playing.end() || *hander == plan.holder->first) return;
+            const match::Turns& turns = onlineMatchOf(**hander)->turns();
+            if (!turns.overdue() || turns.silenceOfHolder() < plan.leaveAfterSilence) return;
+            ++report_.leavesInHandOvers;
+            leaverNow_ = random_.pick(playing);
+            plan.leftAt = now_;
+            plan.disruptions = report_.disruptions;
+            plan.remaining = playing;
+            std::erase(plan.remaining, leaverNow_);
+            return;
+        }
+        if (report_.disruptions != plan.disruptions || plan.remaining.size() < 2 ||
+            std::ranges::any_of(plan.remaining,
+                                [&](Device* each) { return !onlineMatchOf(*each) || roomOf(*each) != plan.room; }))
+            return silentHandOver_.reset();
+        const int turn = turnOf(*onlineMatchOf(*plan.remaining.front()));
+        if (turn != plan.holder->second &&
+            std::ranges::all_of(plan.remaining, [&](Device* each) { return turnOf(*onlineMatchOf(*each)) == turn; })) {
+            ++report_.agreementsAfterLeaves;
+            return silentHandOver_.reset();
+        }
+        if (now_ < *plan.leftAt + kPatienceToAgree) return;
+        std::string turns;
+        for (Device* each : plan.remaining)
+            turns += fmt::format("\n  {} sees the turn of player {}", each->name(), turnOf(*onlineMatchOf(*each)));
+        plan.remaining.front()->fail(fmt::format(
+            "{} s after a leave during a silent player's turn, the players left have not agreed on another's:{}",
+            kPatienceToAgree, turns));
+    }
+
+    void planSilentHandOver() {
+        if (!silenceNextTurn_) return;
+        for (Device* each : devices_) {
+            const match::GameController* game = onlineMatchOf(*each);
+            if (!game || !game->hasControl) continue;
+            std::vector<Device*> others;
+            for (Device* other : devices_)
+                if (other != each && onlineMatchOf(*other) && roomOf(*other) == roomOf(*each)) others.push_back(other);
+            if (others.size() < 2) continue;
+            silenceNextTurn_ = false;
+            silentHandOver_ = SilentHandOver{
+                .room = roomOf(*each),
+                .before = each,
+                .turnBefore = game->turns().number(),
+                .deadline = now_ + 3 * 60,
+                .leaveAfterSilence = chance(0.5f) ? match::Turns::kSilenceBeforeTakingOver : random_.real(0, 9.5f)};
+            server::LinkConditions& link = random_.pick(others)->network();
+            const Duration usual = link.delay;
+            const std::chrono::milliseconds late{random_.integer(1000, 3000)};
+            link.delay = usual + late;
+            // Past the turn in play, and the next one's beginning.
+            later(random_.real(5, 20), [&link, usual, late] {
+                if (link.delay == usual + late) link.delay = usual;
+            });
+            return;
+        }
+    }
+
+    /// Left to chance, three or four players seldom meet in one room; so many go home and start a match of their own.
+    /// Whatever stands in the way ends the gathering, and the monkey goes on from there.
+    void gatherForAMatch(int count) {
+        std::vector<Device*> players = devices_;
+        for (size_t last = players.size() - 1; last > 0; --last)
+            std::swap(players[last], players[static_cast<size_t>(random_.integer(0, static_cast<int>(last) + 1))]);
+        players.resize(static_cast<size_t>(count));
+        const char* const course = chance(0.5f) ? "Professional" : "Road";
+        for (Device* each : players) {
+            if (!each->running()) return;
+            each->application().setPaused(false);
+            goHome(*each);
+            if (!tapWhenReachable(*each, "PublicButton") || !tapWhenReachable(*each, fmt::format("Course{}", course)) ||
+                !tapWhenReachable(*each, "GroupButton"))
+                return;
+            if (!driver_.within(10, [&] { return each->world().sceneName() == scenes::kColorSelection; })) return;
+        }
+        for (size_t seat = 0; seat < players.size(); ++seat)
+            if (!tapWhenReachable(*players[seat], fmt::format("{}Button", match::colorName(static_cast<int>(seat)))))
+                return;
+        const auto ready = [&](Device* each) {
+            const auto* network = each->world().find<net::GameNetworkManager>(net::GameNetworkManager::kObjectName);
+            return network && network->seatCount() >= count &&
+                   std::ranges::all_of(network->playersData,
+                                       [](const auto& seat) { return match::isColor(seat->selectedColor); });
+        };
+        if (!driver_.within(10, [&] { return std::ranges::all_of(players, ready); })) return;
+        const auto host =
+            std::ranges::find_if(players, [&](Device* each) { return tapWhenReachable(*each, "Start Game", 0); });
+        if (host == players.end()) return;
+        // Through the countdown, in which a tap on Back or on another colour would drop a player.
+        driver_.within(15,
+                       [&] { return std::ranges::all_of(players, [](Device* each) { return onlineMatchOf(*each); }); });
+    }
+
+    bool tapWhenReachable(Device& device, const std::string& name, float patience = 5) {
+        std::optional<Vec2> point;
+        if (!driver_.within(patience,
+                            [&] { return (point = ui::findTapTarget(device.context(), name).point).has_value(); }))
+            return false;
+        ++report_.taps;
+        device.tapAt(*point);
+        return true;
+    }
+
+    /// By the button when it can be reached, else by losing the link.
+    void leave(Device& device) {
+        const auto reach = [&](std::string_view name) { return ui::findTapTarget(device.context(), name).point; };
+        if (device.running()) {
+            if (const auto exit = reach("ExitButton")) {
+                device.tapAt(*exit);
+                std::optional<Vec2> leave;
+                if (driver_.within(1, [&] { return (leave = reach("LeaveButton")).has_value(); }))
+                    return void(device.tapAt(*leave));
+            }
+        }
+        device.network().reach = Reach::Cut;
+    }
+
     void later(float seconds, std::function<void()> action) {
         endings_.emplace_back(now_ + seconds, std::move(action));
     }
@@ -395,7 +581,31 @@ private:
     std::set<Device*> slowed_;
     MonkeyReport report_;
     double now_ = 0;
+    double episodeEnd_ = 0;
     bool stallInNextTurn_ = false;
+    bool silenceNextTurn_ = false;
+    /// A player's leave while a silent turn is handed on: the turn before, and then the silent holder, and once the
+    /// master hands it on, the players left.
+    struct SilentHandOver {
+        std::string room;
+        Device* before = nullptr;
+        int turnBefore = 0;
+        double deadline = 0;
+        /// As the master hands the turn on, or before.
+        float leaveAfterSilence = 0;
+        int disruptions = 0;
+        /// Its device and its id in the room.
+        std::optional<std::pair<Device*, int>> holder;
+        std::optional<double> leftAt;
+        std::vector<Device*> remaining;
+
+        /// The holder stays silent, and the players left are let be while they are to agree.
+        bool keepsStill(const Device& device) const {
+            return (holder && holder->first == &device) || std::ranges::count(remaining, &device) > 0;
+        }
+    };
+    std::optional<SilentHandOver> silentHandOver_;
+    Device* leaverNow_ = nullptr;
     /// What ends a disruption, and when.
     std::vector<std::pair<double, std::function<void()>>> endings_;
 };

@@ -11,6 +11,10 @@ struct MonkeyReport {
     int taps = 0;
     int strokes = 0;
     int disruptions = 0;
+    /// Players who left a match of three or four while the turn of a silent player was handed on.
+    int leavesInHandOvers = 0;
+    /// Those after which the players left, undisturbed, agreed that the turn had gone on.
+    int agreementsAfterLeaves = 0;
     int matchesBegun = 0;
     int matchesFinished = 0;
     int itemsBought = 0;
@@ -29,9 +33,9 @@ struct MonkeyReport {
 };
 
 /// Plays four devices at random, with pauses, cut and lagging links, links lost as a bot chooses its colour, games that
-/// stall or run slow, and restarts,
-/// under an `Audit` each. Now and then, and at the end, every device must find its way home. Throws a `Failure` for
-/// the first fault; the same seed repeats it.
+/// stall or run slow, leaves while a silent player's turn is handed on, and restarts, under an `Audit` each. Now and
+/// then, and at the end, every device must find its way home. Throws a `Failure` for the first fault; the same seed
+/// repeats it.
 MonkeyReport runMonkey(Driver& driver, uint64_t seed, float seconds);
 
 }  // namespace varlo::drive

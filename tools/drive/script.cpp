@@ -91,9 +91,11 @@ void accountLink(Line& line) {
 void monkey(Line& line) {
     const auto seed = line.next<uint64_t>();
     const MonkeyReport report = runMonkey(line.driver, seed, line.next<float>());
-    line.output << fmt::format("{} taps, {} strokes, {} disruptions, {} matches begun, {} finished, {} items bought\n",
-                               report.taps, report.strokes, report.disruptions, report.matchesBegun,
-                               report.matchesFinished, report.itemsBought);
+    line.output << fmt::format(
+        "{} taps, {} strokes, {} disruptions, {} matches begun, {} finished, {} items bought; {} leaves while a "
+        "silent turn was handed on, {} of them followed by agreement undisturbed\n",
+        report.taps, report.strokes, report.disruptions, report.matchesBegun, report.matchesFinished,
+        report.itemsBought, report.leavesInHandOvers, report.agreementsAfterLeaves);
     line.output << fmt::format(
         "account link: {} fees paid without it, {} cut at a match's start, {} exchanges and {} purchases cut "
         "before their answer; {} settled balances agreed with the server\n",

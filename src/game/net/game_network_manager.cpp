@@ -122,6 +122,10 @@ void GameNetworkManager::handOverSilentTurn(int seat) {
     if (parts_->phase == MatchPhase::Playing) parts_->events.handOverSilentTurn(seat);
 }
 
+bool GameNetworkManager::handsOnSilentTurns() const {
+    return parts_->events.handerOfSilentTurns() == service<rooms::RoomService>().localPlayerId();
+}
+
 void GameNetworkManager::UpdateCurrentPlayer(int seat) {
     currentPlayer = seat;
     if (!localController) return;

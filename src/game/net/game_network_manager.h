@@ -91,6 +91,9 @@ public:
     void HandlePlayerWonMsg(int winner);
     /// The master's hand-over of a silent device's turn, which every device, this one too, takes in the room's order.
     void handOverSilentTurn(int seat);
+    /// Whether this device is the one to hand on the turn of a device that has gone silent: the master's, unless it is
+    /// the master's own turn.
+    bool handsOnSilentTurns() const;
     /// Hands the turn to a seat on every device.
     void setNewPlayerPosition(int seat);
     /// The same on this device alone.

@@ -254,6 +254,47 @@ TEST_F(HostilePeer, CannotCutAShotShortAsTheMasterWithTheNextPlayerPlayingAlong)
     EXPECT_TRUE(drive::matchOf(bob).stroke().isInSwing) << "the shot goes on";
 }
 
+TEST_F(HostilePeer, CannotCutTheMastersShotShortNorHandOnAnothersTurnAsTheNextInTheRoom) {
+    const Devices all = startMatch(3);
+    Device& ada = *all[0];
+    Device& bob = *all[1];
+    Device& cyd = *all[2];
+    const auto everyoneSees = [&](const char* name) {
+        return std::ranges::all_of(all, [&](Device* each) { return turnOf(*each) == name; });
+    };
+
+    // Of the master's own turn, bob's hand-over is judged as the master's would be: not while its shot rolls on.
+    drive::waitForTurn(ada);
+    drive::aimAt(ada, drive::matchOf(ada).playBounds.centre());
+    const match::StopwatchController& stopwatch = *drive::matchOf(ada).seats().stopwatchOf(0);
+    driver.waitUntil(
+        "ada's turn to near its end", [&] { return stopwatch.getCurrentRunTime() >= stopwatch.runTime - 1; },
+        stopwatch.runTime);
+    drive::pullAndRelease(ada, 1);
+    driver.waitUntil(
+        "ada's time to run out", [&] { return drive::matchOf(cyd).turns().overdue(); }, 3);
+    forge(bob, net::UpdateCurrentPlayerMsg{1});
+    EXPECT_EQ(turnOf(cyd.wait(0.5f)), "ada");
+    EXPECT_EQ(cyd.logged("its holder is still heard"), 1);
+    EXPECT_TRUE(drive::matchOf(ada).stroke().isInSwing) << "the shot goes on";
+    driver.waitUntil(
+        "ada's shot to end", [&] { return everyoneSees("bob"); }, 30);
+
+    // Of another's, bob has no word at all, however long it is silent.
+    nudge(bob);
+    drive::waitForTurn(cyd);
+    drive::matchOf(cyd).seats().stopwatchOf(2)->stopStopWatch();
+    driver.waitUntil(
+        "cyd's time to run out", [&] { return drive::matchOf(ada).turns().overdue(); }, stopwatch.runTime + 1);
+    ada.wait(match::Turns::kSilenceBeforeTakingOver - 0.6f);
+    forge(bob, net::UpdateCurrentPlayerMsg{0});
+    EXPECT_EQ(turnOf(cyd.wait(0.2f)), "cyd");
+    EXPECT_EQ(ada.logged("not the sender's turn"), 1);
+    driver.waitUntil(
+        "the host to hand cyd's turn on", [&] { return everyoneSees("ada"); }, 1);
+    expectAgreement(all);
+}
+
 class Fuzz : public OnlineTest, public testing::WithParamInterface<int> {
 protected:
     /// The driver fails at the first exception that escapes on any device.

@@ -176,18 +176,21 @@ void Turns::onPlayerTurnTimeout(int seat) {
 
 Routine Turns::takeOverWhenSilent() {
     const int turn = number_;
-    const int seat = game_.currentSeat();
     std::optional<double> handedOn;
     // Asked each frame, since the silence is counted on the clock and a frame may come long after the last.
     for (;;) {
         co_await nextFrame();
         if (turn != number_ || !game_.gameInPlay) co_return;
+        // Read anew, since a leave moves the seats: until the turn is over its holder sits in the current seat, and the
+        // holder's own leave ends the turn.
+        const int seat = game_.currentSeat();
         // The hand-over is taken where it stands in the room's order, or kept for this device's own grace. The holder
         // heard after it was sent may have come before it there, and lets it go here as on every other device; its
         // silence is then counted anew.
         if (handedOn && game_.networkManager->lastHeardFrom(seat) <= *handedOn) continue;
-        // Whoever is master by then acts, should the master have changed meanwhile.
-        if (silenceOfHolder() < kSilenceBeforeTakingOver || !game_.service<rooms::RoomService>().isMaster()) continue;
+        // Whoever is master by then acts, should the master have changed meanwhile, or the next in the room when the
+        // holder is the master itself, as a leave may make it.
+        if (silenceOfHolder() < kSilenceBeforeTakingOver || !game_.networkManager->handsOnSilentTurns()) continue;
         game_.log().warning("{} has sent nothing for {} s since its time ran out; its turn is over",
                             game_.recordOf(seat)->getPlayerName(), kSilenceBeforeTakingOver);
         game_.networkManager->handOverSilentTurn(seatAfter(seat));

@@ -15,8 +15,9 @@ std::string turnTextFor(const std::string& name);
 /// Hands the turn from seat to seat, ends the local one, and keeps the other devices' balls in step with this one's.
 class Turns {
 public:
-    /// Once a human's turn is over time, how long the room's master waits for a word from its device before it hands
-    /// the turn on itself. A device whose time is up ends its turn at once, or sends the poses of the shot it is in.
+    /// Once a human's turn is over time, how long the room's master (or, of the master's own turn, the next in the
+    /// room) waits for a word from its device before it hands the turn on itself. A device whose time is up ends its
+    /// turn at once, or sends the poses of the shot it is in.
     static constexpr float kSilenceBeforeTakingOver = 10;
     /// How long the other devices must have heard nothing from it themselves before they take that hand-over. Each
     /// counts from when the events reached it, which a slow link puts behind the master; a hand-over that comes

@@ -82,9 +82,7 @@ public:
     void seatOrNext(int& seat) override {
         const int id = next<int>();
         require(id > 0 && !playerIDs_.empty(), "no such participant");
-        // Seats are in the order of their ids, so a leaver's place can still be told.
-        seat =
-            static_cast<int>((std::ranges::lower_bound(playerIDs_, id) - playerIDs_.begin()) % std::ssize(playerIDs_));
+        seat = seatOrNextOf(id, playerIDs_);
     }
     void integer(int& value, int least, int most) override {
         value = next<int>();
@@ -152,6 +150,12 @@ std::optional<Rules> rulesOf(uint8_t code) {
 
 Rules rulesOf(const Message& message) {
     return std::visit([](const auto& kind) { return kind.kRules; }, message);
+}
+
+int seatOrNextOf(int playerID, std::span<const int> playerIDs) {
+    if (playerIDs.empty()) return -1;
+    return static_cast<int>((std::ranges::lower_bound(playerIDs, playerID) - playerIDs.begin()) %
+                            std::ssize(playerIDs));
 }
 
 Value encode(Message message, std::span<const int> playerIDs) {

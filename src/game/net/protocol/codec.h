@@ -21,6 +21,10 @@ Rules rulesOf(const Message& message);
 
 /// `playerIDs` holds the player id of each seat.
 rooms::Value encode(Message message, std::span<const int> playerIDs);
+/// The seat of that player or, once it has left, of whoever took its place. Seats are in the order of their ids, so a
+/// leaver's place can still be told. -1 in an empty roster.
+int seatOrNextOf(int playerID, std::span<const int> playerIDs);
+
 /// Throws a `BadEvent`.
 Message decode(uint8_t code, const rooms::Value& content, int sender, std::span<const int> playerIDs);
 

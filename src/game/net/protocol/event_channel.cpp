@@ -23,6 +23,12 @@ bool isTimely(During during, MatchPhase phase) {
     return true;
 }
 
+/// Whether hearing it from a player shows that player's game at play. In play a colour is told only as the answer that
+/// every device gives to a leave, of itself, so it tells nothing of whether the player in the turn is playing it.
+bool showsPlay(const Message& message, MatchPhase phase) {
+    return phase != MatchPhase::Playing || !std::holds_alternative<ColorTakenEvent>(message);
+}
+
 }  // namespace
 
 void EventChannel::raise(const Message& message, const rooms::EventOptions& options) {
@@ -31,6 +37,7 @@ void EventChannel::raise(const Message& message, const rooms::EventOptions& opti
     const uint8_t code = rulesOf(message).code;
     const rooms::Value content = encode(message, parts().roster.playerIDs());
     const int self = rooms().localPlayerId();
+    if (!showsPlay(message, parts().phase)) return rooms().raiseEvent(code, content, options);
     if (!holdsTurn()) {
         rooms().raiseEvent(code, content, options);
         return heard(self);
@@ -63,11 +70,19 @@ void EventChannel::receive(uint8_t code, const rooms::Value& content, int sender
     try {
         const Message message = decode(code, content, sender, parts().roster.playerIDs());
         if (admit(message, sender) == Admission::Kept) return;
-        heard(sender);
+        if (showsPlay(message, parts().phase)) heard(sender);
         parts().handlers.handle(message, sender);
     } catch (const BadEvent& bad) {
         log().warning("Ignored event {} from player {}: {}", code, sender, bad.what());
     }
+}
+
+int EventChannel::handerOfSilentTurns() const {
+    const std::vector<int> players = rooms().players();
+    if (players.empty()) return -1;
+    const bool mastersTurn =
+        net_.currentPlayer < net_.seatCount() && net_.participant(net_.currentPlayer).photonPlayerID == players.front();
+    return mastersTurn && players.size() > 1 ? players[1] : players.front();
 }
 
 double EventChannel::lastHeardFrom(int playerID) const {
@@ -106,7 +121,7 @@ EventChannel::Admission EventChannel::admit(const Message& message, int sender) 
     if (seat == net_.currentPlayer || rules.from == From::Anyone || rules.from == From::Master) return Admission::Now;
     if (takeKeptTakeOverFor(seat)) return Admission::Now;
     const auto* handOver = std::get_if<UpdateCurrentPlayerMsg>(&message);
-    if (rules.from == From::TurnHolder || !handOver || sender != rooms().masterId())
+    if (rules.from == From::TurnHolder || !handOver || sender != handerOfSilentTurns())
         throw BadEvent{"not the sender's turn"};
     return admitTakeOver(handOver->seat, sender);
 }
@@ -119,7 +134,7 @@ EventChannel::Admission EventChannel::admitTakeOver(int seat, int sender) {
     if (turns.silenceOfHolder() >= match::Turns::kSilenceBeforeBelievingTakeOver) return Admission::Now;
     // The turn may have reached this device later than the master, over a slower link. The hand-over waits for this
     // device's own silence, and is let go should the holder be heard first.
-    keptTakeOver_ = KeptTakeOver{turns.number(), seat, sender, now()};
+    keptTakeOver_ = KeptTakeOver{turns.number(), net_.participant(seat).photonPlayerID, sender, now()};
     log().info("Keeps the host's hand-over to seat {} for now: its holder is still heard", seat);
     if (!graceWait_.running()) graceWait_ = net_.run(takeOverAtOwnGrace());
     return Admission::Kept;
@@ -128,7 +143,7 @@ EventChannel::Admission EventChannel::admitTakeOver(int seat, int sender) {
 bool EventChannel::takeKeptTakeOverFor(int seat) {
     // A device whose own turn the master handed on, or that heard the holder once more, is out of step when the others
     // took that hand-over; the new holder's playing shows that they did. The master cannot vouch for itself.
-    if (!keptTakeOver_ || keptTakeOver_->turn != game().turns().number() || keptTakeOver_->seat != seat ||
+    if (!keptTakeOver_ || keptTakeOver_->turn != game().turns().number() || seatOf(*keptTakeOver_) != seat ||
         seat == parts().roster.seatOf(keptTakeOver_->sender) ||
         longestSilenceOfHolder() < match::Turns::kSilenceBeforeFollowingTakeOver)
         return false;
@@ -137,10 +152,15 @@ bool EventChannel::takeKeptTakeOverFor(int seat) {
     return true;
 }
 
+int EventChannel::seatOf(const KeptTakeOver& kept) const {
+    return seatOrNextOf(kept.to, parts().roster.playerIDs());
+}
+
 void EventChannel::takeOver(const KeptTakeOver& kept) {
+    const int seat = seatOf(kept);
     keptTakeOver_.reset();
     heard(kept.sender);
-    parts().handlers.handle(UpdateCurrentPlayerMsg{kept.seat}, kept.sender);
+    parts().handlers.handle(UpdateCurrentPlayerMsg{seat}, kept.sender);
 }
 
 Routine EventChannel::takeOverAtOwnGrace() {
@@ -151,7 +171,8 @@ Routine EventChannel::takeOverAtOwnGrace() {
         // Heard again: the hand-over is kept only for the case that the others took it all the same.
         if (lastHeardFrom(net_.participant(net_.currentPlayer).photonPlayerID) > keptTakeOver_->keptAt) co_return;
         if (game->turns().silenceOfHolder() < match::Turns::kSilenceBeforeBelievingTakeOver) continue;
-        log().info("Takes the host's hand-over to seat {} now that its holder is silent here too", keptTakeOver_->seat);
+        log().info("Takes the host's hand-over to seat {} now that its holder is silent here too",
+                   seatOf(*keptTakeOver_));
         co_return takeOver(*keptTakeOver_);
     }
 }

@@ -30,6 +30,10 @@ public:
     /// do: not when the holder was heard before it.
     void handOverSilentTurn(int seat);
     void receive(uint8_t code, const rooms::Value& content, int sender);
+    /// Who hands on a silent device's turn: the room's master or, when the turn is the master's own, the player who has
+    /// been in the room the longest after it, so that the master's silence cannot hold the match either. -1 outside a
+    /// room.
+    int handerOfSilentTurns() const;
     /// When, on the clock of the turn, the last event from that player was let in, or, for this device, when it
     /// raised its last; or, while it holds the turn, when the room passed its last on, since the others count its
     /// silence from there.
@@ -44,10 +48,11 @@ public:
 private:
     enum class Admission { Now, Kept };
     /// The master's hand-over of a silent device's turn, which came before this device had heard that device
-    /// silent for long enough itself.
+    /// silent for long enough itself. It names players, not seats, since a leave moves the seats meanwhile.
     struct KeptTakeOver {
         int turn = 0;
-        int seat = 0;
+        /// The player that it hands the turn to.
+        int to = 0;
         int sender = 0;
         double keptAt = 0;
     };
@@ -59,6 +64,9 @@ private:
     Admission admitTakeOver(int seat, int sender);
     /// The seat that the master handed the turn to plays it, so the others took that hand-over.
     bool takeKeptTakeOverFor(int seat);
+    /// The seat that it hands the turn to now: that of the player it named or, should that player have left, of whoever
+    /// took its place, as on the devices that took it before the leave.
+    int seatOf(const KeptTakeOver& kept) const;
     void takeOver(const KeptTakeOver& kept);
     Routine takeOverAtOwnGrace();
     bool holdsTurn() const;
