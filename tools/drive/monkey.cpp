@@ -12,6 +12,7 @@
 #include "game/match/control/seats.h"
 #include "game/match/control/turns.h"
 #include "game/match/display/stopwatch.h"
+#include "game/match/pieces/player_controller.h"
 #include "game/match/records/colors.h"
 #include "game/match/records/item_catalogue.h"
 #include "game/net/game_network_manager.h"
@@ -34,6 +35,8 @@ constexpr std::chrono::milliseconds kSlowAccountLink{200};
 constexpr std::chrono::milliseconds kSlowStart{2000};
 /// How long the players left after a leave during a hand-over may take to agree on whose turn it is.
 constexpr float kPatienceToAgree = 15 + match::Turns::kSilenceBeforeTakingOver;
+/// Longer than any link that the monkey slows takes to carry the beginning of a turn.
+constexpr float kLongestLag = 5;
 /// From a gathering for a match to the leave, which the end of an episode would cut short.
 constexpr float kLongestGathering = 150;
 
@@ -396,6 +399,7 @@ private:
             });
             if (holder == playing.end()) return;
             plan.holder = {*holder, (*holder)->context().get<rooms::RoomService>().localPlayerId()};
+            plan.heldAt = now_;
             return;
         }
         match::GameController* held = onlineMatchOf(*plan.holder->first);
@@ -405,22 +409,35 @@ private:
             const auto hander = std::ranges::find_if(
                 playing, [](Device* each) { return onlineMatchOf(*each)->networkManager->handsOnSilentTurns(); });
             if (!held || hander == playing.end() || *hander == plan.holder->first) return;
-            const match::Turns& turns = onlineMatchOf(**hander)->turns();
+            const match::GameController& handing = *onlineMatchOf(**hander);
+            const match::Turns& turns = handing.turns();
             if (!turns.overdue() || turns.silenceOfHolder() < plan.leaveAfterSilence) return;
+            // A hander whose link lags may still be in the turn before, which the holder played and kept after a hoop:
+            // by this time it is in the holder's.
+            const match::PlayerController* pieces = held->piecesOf(held->localSeat());
+            if (turnOf(handing) != plan.holder->second || !pieces ||
+                now_ < plan.heldAt + pieces->turnTime - kLongestLag)
+                return;
             ++report_.leavesInHandOvers;
             leaverNow_ = random_.pick(playing);
             plan.leftAt = now_;
             plan.disruptions = report_.disruptions;
             plan.remaining = playing;
             std::erase(plan.remaining, leaverNow_);
+            for (Device* each : plan.remaining) plan.turnsAtLeave[each] = onlineMatchOf(*each)->turns().number();
             return;
         }
         if (report_.disruptions != plan.disruptions || plan.remaining.size() < 2 ||
             std::ranges::any_of(plan.remaining,
                                 [&](Device* each) { return !onlineMatchOf(*each) || roomOf(*each) != plan.room; }))
             return silentHandOver_.reset();
+        // In a match of two left, the turn that went on from the holder soon comes back to it.
+        const auto goneOn = [&](Device* each) {
+            const match::GameController& game = *onlineMatchOf(*each);
+            return turnOf(game) != plan.holder->second || game.turns().number() != plan.turnsAtLeave.at(each);
+        };
         const int turn = turnOf(*onlineMatchOf(*plan.remaining.front()));
-        if (turn != plan.holder->second &&
+        if (std::ranges::all_of(plan.remaining, goneOn) &&
             std::ranges::all_of(plan.remaining, [&](Device* each) { return turnOf(*onlineMatchOf(*each)) == turn; })) {
             ++report_.agreementsAfterLeaves;
             return silentHandOver_.reset();
@@ -596,8 +613,12 @@ private:
         int disruptions = 0;
         /// Its device and its id in the room.
         std::optional<std::pair<Device*, int>> holder;
+        /// When the holder's device began its turn.
+        double heldAt = 0;
         std::optional<double> leftAt;
         std::vector<Device*> remaining;
+        /// The turn that each of them was in at the leave.
+        std::map<Device*, int> turnsAtLeave;
 
         /// The holder stays silent, and the players left are let be while they are to agree.
         bool keepsStill(const Device& device) const {
