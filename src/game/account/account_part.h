@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/device/settings_store.h"
@@ -62,6 +64,16 @@ private:
     PlayerHandler& player_;
     AccountParts& parts_;
 };
+
+/// Marks the entry of that serial in a list that waits on the device as possibly sent, or as not; false when there is
+/// none or it was so already.
+template <class Entry>
+bool markSent(std::vector<Entry>& entries, int serial, bool sent) {
+    const auto entry = std::ranges::find(entries, serial, &Entry::serial);
+    if (entry == entries.end() || entry->sent == sent) return false;
+    entry->sent = sent;
+    return true;
+}
 
 /// Calls a completion that may be empty.
 template <class Callback, class... Args>

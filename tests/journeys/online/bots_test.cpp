@@ -113,39 +113,39 @@ bool aBotChose(const Device& ada) {
     return ada.logged(" Color Index:") > 0;
 }
 
-TEST(BotsThatMakeWay, ForASoloGameChooseNoColorWhateverFrameTheyGoIn) {
-    constexpr int kFrames = 8;
-    const int choosesIn = framesUntilABotChooses(2);
-    for (int early = 0; early < kFrames; ++early) {
+/// Plays Ada's room of `seats` afresh `frames` times, each time until that many frames fewer before a bot chooses its
+/// colour, and then hands it to `check`. Frame 0 is the one of the choice.
+template <class Check>
+void eachFrameBeforeABotChooses(int seats, int frames, const Check& check) {
+    const int choosesIn = framesUntilABotChooses(seats);
+    for (int early = 0; early < frames; ++early) {
         drive::Driver driver{{.seed = kRepeatedSeed}};
-        Device& ada = untilABotJoins(driver, 2);
+        Device& ada = untilABotJoins(driver, seats);
         for (int frame = 0; frame < choosesIn - early; ++frame) driver.frame();
-        ada.tap("Start").waitScene(scenes::match("Professional")).wait(1);
-        ASSERT_EQ(networkOf(ada).seatCount(), 1) << early;
-        EXPECT_TRUE(match::isColor(networkOf(ada).participant(0).selectedColor));
-        EXPECT_FALSE(ada.world().find("Bot"));
+        check(driver, ada, early);
         // The frames tried reach from after the bot's choice to before it.
-        if (early == 0 || early == kFrames - 1) {
+        if (early == 0 || early == frames - 1) {
             EXPECT_EQ(aBotChose(ada), early == 0) << early;
         }
     }
 }
 
+TEST(BotsThatMakeWay, ForASoloGameChooseNoColorWhateverFrameTheyGoIn) {
+    eachFrameBeforeABotChooses(2, 8, [](drive::Driver&, Device& ada, int early) {
+        ada.tap("Start").waitScene(scenes::match("Professional")).wait(1);
+        ASSERT_EQ(networkOf(ada).seatCount(), 1) << early;
+        EXPECT_TRUE(match::isColor(networkOf(ada).participant(0).selectedColor));
+        EXPECT_FALSE(ada.world().find("Bot"));
+    });
+}
+
 TEST(BotsThatMakeWay, ForAHumanChooseNoColorForTheSeatThatTheyHadWhateverFrameTheyGoIn) {
-    constexpr int kFrames = 60;
-    const int choosesIn = framesUntilABotChooses(4);
-    for (int early = 0; early < kFrames; ++early) {
-        drive::Driver driver{{.seed = kRepeatedSeed}};
-        Device& ada = untilABotJoins(driver, 4);
-        for (int frame = 0; frame < choosesIn - early; ++frame) driver.frame();
+    eachFrameBeforeABotChooses(4, 60, [](drive::Driver& driver, Device& ada, int early) {
         Device& bob = driver.device("bob").tap("GroupButton").waitScene(scenes::kColorSelection).wait(2);
         ASSERT_EQ(networkOf(ada).seatCount(), 2) << early;
         EXPECT_EQ(seatsOf(ada), seatsOf(bob)) << early;
         EXPECT_EQ(networkOf(ada).getAvailableColors().size(), 4u) << early;
-        if (early == 0 || early == kFrames - 1) {
-            EXPECT_EQ(aBotChose(ada), early == 0) << early;
-        }
-    }
+    });
 }
 
 TEST_F(Bots, LeaveTheDaysGoldTicketsToBeWonOnceWhenTheClockIsSetBack) {

@@ -178,10 +178,7 @@ void FirebaseHandler::send(const WaitingPush& push) {
 
 void FirebaseHandler::storeSent(int serial, bool sent) {
     WaitingPushes list = waitingPushes();
-    const auto push = std::ranges::find(list.pushes, serial, &WaitingPush::serial);
-    if (push == list.pushes.end() || push->sent == sent) return;
-    push->sent = sent;
-    storeWaitingPushes(list);
+    if (markSent(list.pushes, serial, sent)) storeWaitingPushes(list);
 }
 
 void FirebaseHandler::onPushAnswered(int serial, bool repeat, const Result<std::string>& key) {

@@ -186,10 +186,7 @@ void FriendChanges::update(const WaitingFriendChange& change) {
 
 void FriendChanges::storeSent(int serial, bool sent) {
     WaitingFriendChanges list = waitingChanges();
-    const auto stored = std::ranges::find(list.changes, serial, &WaitingFriendChange::serial);
-    if (stored == list.changes.end() || stored->sent == sent) return;
-    stored->sent = sent;
-    storeWaitingChanges(list);
+    if (markSent(list.changes, serial, sent)) storeWaitingChanges(list);
 }
 
 void FriendChanges::drop(int serial) {
